@@ -1,0 +1,26 @@
+#pragma once
+
+#include <atomic>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace varnok {
+
+// Beyond this width even w * 9^w is below 10^(w-1): no w-digit number can
+// equal the sum of the w-th powers of its digits.
+inline constexpr int MaxNarcissisticWidth = 60;
+
+// Called once per width, in increasing order of width, with that width's
+// numbers in increasing order as decimal strings.
+using TWidthFound = std::function<void(int width, const std::vector<std::string>& numbers)>;
+
+// Finds every integer of 1..maxWidth digits that equals the sum of its digits
+// each raised to the number of digits, on `jobs` threads. Widths are
+// reported through onWidth as each one completes; when `stop` becomes true
+// the search returns after the width in progress is abandoned (that width is
+// not reported). Answers true when every width was searched.
+bool FindNarcissisticNumbers(int maxWidth, unsigned jobs, const std::atomic<bool>& stop,
+                             const TWidthFound& onWidth);
+
+}  // namespace varnok
