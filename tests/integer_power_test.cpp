@@ -29,8 +29,8 @@ INSTANTIATE_TEST_SUITE_P(
                     // The count is the low 32 bits of the exponent: 2^32 + 2 counts as 2.
                     PowerCase{3, (std::int64_t{1} << 32) + 2, 9},
                     // Past 2^63 - 1 the product wraps around modulo 2^64.
-                    PowerCase{2, 63, std::numeric_limits<std::int64_t>::min()},
-                    PowerCase{2, 64, 0}, PowerCase{10, 19, -8446744073709551616}));
+                    PowerCase{2, 63, std::numeric_limits<std::int64_t>::min()}, PowerCase{2, 64, 0},
+                    PowerCase{10, 19, -8446744073709551616}));
 
 static_assert(IntegerPower(3, 4) == 81);
 
