@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <ostream>
 
 namespace varnok {
 namespace {
@@ -13,6 +14,10 @@ struct PowerCase {
   std::int64_t exponent;
   std::int64_t expected;
 };
+
+std::ostream& operator<<(std::ostream& out, const PowerCase& c) {
+  return out << c.base << '^' << c.exponent;
+}
 
 class IntegerPowerTest : public testing::TestWithParam<PowerCase> {};
 
