@@ -1,1 +1,68 @@
-int main() { return 0; }
+// varnok-cli: the searches of the window in a terminal.
+
+#include <cstdio>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include "cli/all_widths_run.h"
+#include "cli/arguments.h"
+#include "cli/exit_codes.h"
+#include "cli/locale_separators.h"
+#include "cli/method_run.h"
+#include "cli/stop_signal.h"
+#include "cli/usage.h"
+
+namespace varnok {
+
+namespace {
+
+unsigned DefaultJobs() {
+  const unsigned cores = std::thread::hardware_concurrency();
+  return cores == 0 ? 1 : cores;
+}
+
+void Print(std::FILE* stream, std::string_view text) {
+  std::fwrite(text.data(), 1, text.size(), stream);
+}
+
+int ReportUsageError(std::string_view error) {
+  Print(stderr, "varnok-cli: ");
+  Print(stderr, error);
+  Print(stderr, "\n");
+  Print(stderr, UsageSynopsis());
+  return ExitUsageError;
+}
+
+int RunSearch(const TCliOptions& options) {
+  const TNumberSeparators separators = ReadLocaleSeparators();
+  InstallStopSignalHandler();
+  if (options.Mode == TCliMode::AllWidths) {
+    return RunAllWidths(options.MaxWidth, options.Jobs, separators);
+  }
+  return RunMethod(options.Method, options.Power, separators);
+}
+
+int Main(std::span<const std::string_view> args) {
+  const TParsedArguments parsed = ParseArguments(args, DefaultJobs());
+  if (!parsed.Error.empty()) return ReportUsageError(parsed.Error);
+  switch (parsed.Options.Mode) {
+    case TCliMode::Help:
+      Print(stdout, HelpText());
+      return ExitFinished;
+    case TCliMode::Version:
+      Print(stdout, "varnok-cli " VARNOK_VERSION "\n");
+      return ExitFinished;
+    default:
+      return RunSearch(parsed.Options);
+  }
+}
+
+}  // namespace
+
+}  // namespace varnok
+
+int main(int argc, char** argv) {
+  const std::vector<std::string_view> args(argv + 1, argv + argc);
+  return varnok::Main(args);
+}

@@ -1,0 +1,47 @@
+#include "cli/all_widths_run.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "cli/exit_codes.h"
+#include "cli/status_line.h"
+#include "cli/stop_signal.h"
+#include "cli/width_tally.h"
+#include "search/narcissistic.h"
+#include "search/run_frame.h"
+
+namespace varnok {
+
+namespace {
+
+void PrintNumbers(const std::vector<std::string>& numbers) {
+  for (const std::string& number : numbers) {
+    std::fwrite(number.data(), 1, number.size(), stdout);
+    std::fputc('\n', stdout);
+  }
+  std::fflush(stdout);
+}
+
+}  // namespace
+
+int RunAllWidths(int maxWidth, unsigned jobs, const TNumberSeparators& separators) {
+  const double start = SteadyClockSeconds();
+  const auto elapsed = [start] { return SteadyClockSeconds() - start; };
+  TStatusLine status(stderr);
+  TWidthTally tally(maxWidth);
+  status.Show(tally.ProgressText(0, separators));
+
+  const auto onWidth = [&](int width, const std::vector<std::string>& numbers) {
+    status.Hide();
+    PrintNumbers(numbers);
+    tally.AddWidth(width, numbers.size());
+    status.Show(tally.ProgressText(elapsed(), separators));
+  };
+  const bool complete = FindNarcissisticNumbers(maxWidth, jobs, StopSignal(), onWidth);
+
+  status.Finish(tally.Summary(elapsed(), separators));
+  return complete ? ExitFinished : ExitInterrupted;
+}
+
+}  // namespace varnok

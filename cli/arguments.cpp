@@ -1,0 +1,203 @@
+#include "cli/arguments.h"
+
+#include <charconv>
+#include <optional>
+#include <vector>
+
+#include "search/narcissistic.h"
+
+namespace varnok {
+
+namespace {
+
+constexpr int MinPower = 2;
+constexpr int MaxPower = 15;
+constexpr long long MaxJobs = 1024;
+
+// The command line split into options and positional arguments, before any
+// value is checked.
+struct TRawArguments {
+  std::optional<std::string_view> Method;
+  std::optional<std::string_view> MaxWidth;
+  std::optional<std::string_view> Jobs;
+  bool All = false;
+  bool Help = false;
+  bool Version = false;
+  std::vector<std::string_view> Positionals;
+};
+
+std::string Quoted(std::string_view text) {
+  std::string quoted(1, '\'');
+  quoted += text;
+  quoted += '\'';
+  return quoted;
+}
+
+// The whole text as a decimal integer; no blanks, no sign '+', no overflow.
+std::optional<long long> ParseInteger(std::string_view text) {
+  long long value = 0;
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, value);
+  if (text.empty() || error != std::errc{} || stop != end) return std::nullopt;
+  return value;
+}
+
+std::optional<long long> ParseIntegerIn(std::string_view text, long long low, long long high) {
+  const std::optional<long long> value = ParseInteger(text);
+  if (!value || *value < low || *value > high) return std::nullopt;
+  return value;
+}
+
+// "-3" is a (bad) POWER rather than an unknown option.
+bool LooksLikeOption(std::string_view arg) {
+  return arg.size() > 1 && arg[0] == '-' && (arg[1] < '0' || arg[1] > '9');
+}
+
+// Collects the options and positionals of the command line, one by one.
+class TArgumentScanner {
+ public:
+  explicit TArgumentScanner(std::span<const std::string_view> args) : args_(args) {}
+
+  // Answers the error text, empty when every argument was understood.
+  std::string Scan() {
+    bool optionsEnded = false;
+    while (next_ < args_.size() && error_.empty()) {
+      const std::string_view arg = args_[next_++];
+      if (optionsEnded || !LooksLikeOption(arg)) {
+        raw_.Positionals.push_back(arg);
+      } else if (arg == "--") {
+        optionsEnded = true;
+      } else {
+        ScanOption(arg);
+      }
+    }
+    return error_;
+  }
+
+  const TRawArguments& Raw() const { return raw_; }
+
+ private:
+  void ScanOption(std::string_view arg) {
+    const std::size_t equals = arg.find('=');
+    const std::string_view name = arg.substr(0, equals);
+    std::optional<std::string_view> inlineValue;
+    if (equals != std::string_view::npos) inlineValue = arg.substr(equals + 1);
+
+    if (name == "-m" || name == "--method") {
+      TakeValue(name, inlineValue, raw_.Method);
+    } else if (name == "--max-width") {
+      TakeValue(name, inlineValue, raw_.MaxWidth);
+    } else if (name == "--jobs") {
+      TakeValue(name, inlineValue, raw_.Jobs);
+    } else if (name == "--all") {
+      TakeFlag(name, inlineValue, raw_.All);
+    } else if (name == "--help") {
+      TakeFlag(name, inlineValue, raw_.Help);
+    } else if (name == "--version") {
+      TakeFlag(name, inlineValue, raw_.Version);
+    } else {
+      error_ = "unknown option " + Quoted(arg);
+    }
+  }
+
+  void TakeValue(std::string_view name, std::optional<std::string_view> inlineValue,
+                 std::optional<std::string_view>& slot) {
+    if (slot) {
+      error_ = std::string(name) + " is given more than once";
+    } else if (inlineValue) {
+      slot = inlineValue;
+    } else if (next_ < args_.size()) {
+      slot = args_[next_++];
+    } else {
+      error_ = std::string(name) + " needs a value";
+    }
+  }
+
+  void TakeFlag(std::string_view name, std::optional<std::string_view> inlineValue, bool& flag) {
+    if (inlineValue) {
+      error_ = std::string(name) + " takes no value";
+    } else if (flag) {
+      error_ = std::string(name) + " is given more than once";
+    } else {
+      flag = true;
+    }
+  }
+
+  std::span<const std::string_view> args_;
+  std::size_t next_ = 0;
+  TRawArguments raw_;
+  std::string error_;
+};
+
+TParsedArguments Failure(std::string error) { return {TCliOptions{}, std::move(error)}; }
+
+TParsedArguments MethodRunOptions(const TRawArguments& raw) {
+  if (raw.MaxWidth) return Failure("--max-width is used only with --all");
+  if (raw.Jobs) return Failure("--jobs is used only with --all");
+  if (raw.Positionals.empty()) return Failure("POWER is missing");
+  if (raw.Positionals.size() > 1) {
+    return Failure("unexpected argument " + Quoted(raw.Positionals[1]));
+  }
+  TCliOptions options;
+  options.Mode = TCliMode::MethodRun;
+  if (raw.Method) {
+    const std::optional<long long> method = ParseIntegerIn(*raw.Method, 1, 3);
+    if (!method) return Failure("--method must be 1, 2 or 3, got " + Quoted(*raw.Method));
+    options.Method = static_cast<int>(*method);
+  }
+  const std::optional<long long> power = ParseIntegerIn(raw.Positionals[0], MinPower, MaxPower);
+  if (!power) {
+    return Failure("POWER must be an integer from 2 to 15, got " + Quoted(raw.Positionals[0]));
+  }
+  options.Power = static_cast<int>(*power);
+  return {options, {}};
+}
+
+TParsedArguments AllWidthsOptions(const TRawArguments& raw, unsigned defaultJobs) {
+  if (raw.Method) return Failure("--method cannot be used with --all");
+  if (!raw.Positionals.empty()) {
+    return Failure("--all takes no POWER, got " + Quoted(raw.Positionals[0]));
+  }
+  TCliOptions options;
+  options.Mode = TCliMode::AllWidths;
+  options.MaxWidth = MaxNarcissisticWidth;
+  options.Jobs = defaultJobs;
+  if (raw.MaxWidth) {
+    const std::optional<long long> width = ParseIntegerIn(*raw.MaxWidth, 1, MaxNarcissisticWidth);
+    if (!width) {
+      return Failure("--max-width must be an integer from 1 to " +
+                     std::to_string(MaxNarcissisticWidth) + ", got " + Quoted(*raw.MaxWidth));
+    }
+    options.MaxWidth = static_cast<int>(*width);
+  }
+  if (raw.Jobs) {
+    const std::optional<long long> jobs = ParseIntegerIn(*raw.Jobs, 1, MaxJobs);
+    if (!jobs) {
+      return Failure("--jobs must be an integer from 1 to " + std::to_string(MaxJobs) + ", got " +
+                     Quoted(*raw.Jobs));
+    }
+    options.Jobs = static_cast<unsigned>(*jobs);
+  }
+  return {options, {}};
+}
+
+TParsedArguments ModeOnly(TCliMode mode) {
+  TCliOptions options;
+  options.Mode = mode;
+  return {options, {}};
+}
+
+}  // namespace
+
+TParsedArguments ParseArguments(std::span<const std::string_view> args, unsigned defaultJobs) {
+  TArgumentScanner scanner(args);
+  std::string error = scanner.Scan();
+  if (!error.empty()) return Failure(std::move(error));
+  const TRawArguments& raw = scanner.Raw();
+  if (raw.Help) return ModeOnly(TCliMode::Help);
+  if (raw.Version) return ModeOnly(TCliMode::Version);
+  if (raw.All) return AllWidthsOptions(raw, defaultJobs);
+  return MethodRunOptions(raw);
+}
+
+}  // namespace varnok

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace varnok {
+
+enum class TCliMode { MethodRun, AllWidths, Help, Version };
+
+// What the command line asks for. Only the fields of the chosen mode matter.
+struct TCliOptions {
+  TCliMode Mode = TCliMode::MethodRun;
+  int Method = 3;
+  int Power = 0;
+  int MaxWidth = 0;
+  unsigned Jobs = 1;
+};
+
+// The options, or a one-line description of what is wrong with the command
+// line (Error is empty when the arguments are good).
+struct TParsedArguments {
+  TCliOptions Options;
+  std::string Error;
+};
+
+// Reads the arguments after the program name. Nothing is clamped: every
+// value out of its range is an error. defaultJobs is --jobs when not given.
+TParsedArguments ParseArguments(std::span<const std::string_view> args, unsigned defaultJobs);
+
+}  // namespace varnok

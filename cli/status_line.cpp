@@ -1,0 +1,50 @@
+#include "cli/status_line.h"
+
+#include <unistd.h>
+
+namespace varnok {
+
+namespace {
+
+constexpr std::string_view EraseToEndOfLine = "\x1b[K";
+
+}  // namespace
+
+TStatusLine::TStatusLine(std::FILE* stream)
+    : stream_(stream), interactive_(isatty(fileno(stream)) != 0) {}
+
+void TStatusLine::Show(std::string_view text) {
+  text_ = text;
+  Restore();
+}
+
+void TStatusLine::Hide() {
+  if (!shown_) return;
+  Write("\r");
+  Write(EraseToEndOfLine);
+  std::fflush(stream_);
+  shown_ = false;
+}
+
+void TStatusLine::Restore() {
+  if (!interactive_) return;
+  Write("\r");
+  Write(text_);
+  Write(EraseToEndOfLine);
+  std::fflush(stream_);
+  shown_ = true;
+}
+
+void TStatusLine::Finish(std::string_view text) {
+  Hide();
+  text_ = text;
+  Write(text_);
+  Write("\n");
+  std::fflush(stream_);
+}
+
+void TStatusLine::Write(std::string_view text) {
+  std::fwrite(text.data(), 1, text.size(), stream_);
+}
+
+}  // namespace varnok

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+namespace varnok {
+
+// A line of progress text on a terminal, each text overwriting the last in
+// place. When the stream is not a terminal the progress is not written at
+// all; only Finish writes, a text on a line of its own.
+class TStatusLine {
+ public:
+  explicit TStatusLine(std::FILE* stream);
+
+  void Show(std::string_view text);
+  // Erases the shown text, so that other output can take the line.
+  void Hide();
+  // Shows the last text again after Hide.
+  void Restore();
+  // Replaces the progress with text and ends the line.
+  void Finish(std::string_view text);
+
+  const std::string& Text() const { return text_; }
+
+ private:
+  void Write(std::string_view text);
+
+  std::FILE* stream_;
+  bool interactive_;
+  bool shown_ = false;
+  std::string text_;
+};
+
+}  // namespace varnok

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <atomic>
+
+namespace varnok {
+
+// Ctrl-C is the STOP button of the terminal: SIGINT sets the stop flag, and
+// the search acts on it at its next checkpoint. A second Ctrl-C ends the
+// program at once, as the default action does.
+void InstallStopSignalHandler();
+
+// The flag SIGINT sets; the wide-number search reads it from its threads.
+const std::atomic<bool>& StopSignal();
+
+bool StopSignalled();
+void ClearStopSignal();
+
+}  // namespace varnok

@@ -1,0 +1,57 @@
+#include "cli/width_tally.h"
+
+#include "search/text_format.h"
+
+namespace varnok {
+
+namespace {
+
+std::string WidthsUpTo(int width) {
+  if (width == 1) return "width 1";
+  return "widths 1 to " + FormatDecimal(width);
+}
+
+std::string SecondsText(double seconds, int decimals, const TNumberSeparators& separators) {
+  return FormatFixed(seconds, decimals, separators.Decimal) + " seconds";
+}
+
+}  // namespace
+
+void TWidthTally::AddWidth(int width, std::size_t numbers) {
+  searchedWidth_ = width;
+  if (numbers == 0) return;
+  numberCount_ += static_cast<std::int64_t>(numbers);
+  if (widthsWithNumbers_ == 0) narrowestFound_ = width;
+  widestFound_ = width;
+  ++widthsWithNumbers_;
+}
+
+std::string TWidthTally::ProgressText(double seconds, const TNumberSeparators& separators) const {
+  std::string text = "Searched ";
+  text += searchedWidth_ == 0 ? "no width" : WidthsUpTo(searchedWidth_);
+  text += " of " + FormatDecimal(maxWidth_) + ": " + NumbersText() + ", ";
+  return text + SecondsText(seconds, 1, separators);
+}
+
+std::string TWidthTally::Summary(double seconds, const TNumberSeparators& separators) const {
+  const std::string numbers = numberCount_ == 0 ? "No numbers" : NumbersText();
+  return numbers + "; " + SearchedText() + " in " + SecondsText(seconds, 2, separators) +
+         (searchedWidth_ < maxWidth_ ? " - Interrupted" : "");
+}
+
+std::string TWidthTally::NumbersText() const {
+  if (numberCount_ == 0) return "no numbers";
+  std::string text = FormatDecimal(numberCount_) + (numberCount_ == 1 ? " number" : " numbers");
+  if (widthsWithNumbers_ == 1) return text + " of width " + FormatDecimal(widestFound_);
+  return text + " of " + FormatDecimal(widthsWithNumbers_) + " distinct widths from " +
+         FormatDecimal(narrowestFound_) + " to " + FormatDecimal(widestFound_);
+}
+
+std::string TWidthTally::SearchedText() const {
+  if (searchedWidth_ == maxWidth_) return "searched " + WidthsUpTo(maxWidth_);
+  const std::string limit = " of " + FormatDecimal(maxWidth_);
+  if (searchedWidth_ == 0) return "stopped before width 1" + limit;
+  return "stopped after width " + FormatDecimal(searchedWidth_) + limit;
+}
+
+}  // namespace varnok

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "search/search_view.h"
+
+namespace varnok {
+
+// What a search over all widths has found so far, and the texts that tell it.
+class TWidthTally {
+ public:
+  explicit TWidthTally(int maxWidth) : maxWidth_(maxWidth) {}
+
+  // Counts one width searched through, with its count of numbers.
+  void AddWidth(int width, std::size_t numbers);
+
+  std::int64_t NumberCount() const { return numberCount_; }
+
+  // "Searched widths 1 to 23 of 60: 87 numbers, 3.4 seconds".
+  std::string ProgressText(double seconds, const TNumberSeparators& separators) const;
+
+  // "88 numbers of 29 distinct widths from 1 to 39; searched widths 1 to 60 in
+  // 0.08 seconds", with "; stopped after width 23 of 60 in ... - Interrupted"
+  // when the search did not reach the widest width.
+  std::string Summary(double seconds, const TNumberSeparators& separators) const;
+
+ private:
+  std::string NumbersText() const;
+  std::string SearchedText() const;
+
+  int maxWidth_;
+  int searchedWidth_ = 0;  // every width up to this one is searched
+  std::int64_t numberCount_ = 0;
+  int widthsWithNumbers_ = 0;
+  int narrowestFound_ = 0;
+  int widestFound_ = 0;
+};
+
+}  // namespace varnok
