@@ -1,1 +1,201 @@
-// (being written)
+#include "search/narcissistic.h"
+
+#include <algorithm>
+#include <condition_variable>
+#include <cstddef>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <variant>
+
+#include "search/uint256.h"
+#include "search/width_search.h"
+
+namespace varnok {
+namespace {
+
+// Whether every value the walk of this width handles fits in 128 bits: the
+// sums stay below 10^width plus one digit power past it, and the widest
+// reachable sum is width * 9^width.
+constexpr bool FitsIn128Bits(int width) {
+  TUint128 tenPower = 1;
+  TUint128 ninePower = 1;
+  for (int i = 0; i < width; ++i) {
+    if (__builtin_mul_overflow(tenPower, 10U, &tenPower) ||
+        __builtin_mul_overflow(ninePower, 9U, &ninePower)) {
+      return false;
+    }
+  }
+  TUint128 widest = 0;
+  TUint128 bound = 0;
+  return !__builtin_mul_overflow(ninePower, static_cast<unsigned>(width + 1), &widest) &&
+         !__builtin_add_overflow(tenPower, widest, &bound);
+}
+
+static_assert(FitsIn128Bits(38) && !FitsIn128Bits(39));
+
+using TPlan = std::variant<TWidthPlan<TUint128>, TWidthPlan<TUint256>>;
+
+TPlan MakePlan(int width) {
+  if (FitsIn128Bits(width)) {
+    return TWidthPlan<TUint128>(width);
+  }
+  return TWidthPlan<TUint256>(width);
+}
+
+// Walks the multisets of one width with the given numbers of nines and
+// eights; answers false when stopped.
+bool WalkTask(const TPlan& plan, int nines, int eights, const std::atomic<bool>& stop,
+              std::vector<std::string>& found) {
+  return std::visit(
+      [&](const auto& widthPlan) {
+        TMultisetWalk walk(widthPlan, stop);
+        return walk.WalkFrom(nines, eights, found);
+      },
+      plan);
+}
+
+struct TTask {
+  int Width;
+  int Nines;
+  int Eights;
+};
+
+// Searches a band of widths on a pool of threads. The work of each width is
+// cut into tasks, one per (nines, eights) pair, listed in increasing order of
+// width; the threads take them from a shared counter. The calling thread
+// reports each width once all of its tasks are done.
+class TBandSearch {
+ public:
+  TBandSearch(int firstWidth, int lastWidth, const std::atomic<bool>& stop)
+      : FirstWidth(firstWidth),
+        Stop(stop),
+        Pending(std::make_unique<std::atomic<int>[]>(
+            static_cast<std::size_t>(lastWidth - firstWidth + 1))) {
+    for (int width = firstWidth; width <= lastWidth; ++width) {
+      AddWidth(width);
+    }
+    TaskFound.resize(Tasks.size());
+  }
+
+  bool Run(unsigned jobs, const TWidthFound& onWidth) {
+    const auto threadCount = std::min<std::size_t>(jobs, Tasks.size());
+    RunningWorkers = threadCount;
+    std::vector<std::jthread> workers;
+    for (std::size_t i = 0; i < threadCount; ++i) {
+      workers.emplace_back([this] { Work(); });
+    }
+    for (std::size_t slot = 0; slot < Plans.size(); ++slot) {
+      if (!AwaitWidth(slot)) {
+        return false;
+      }
+      onWidth(FirstWidth + static_cast<int>(slot), Collect(slot));
+    }
+    return true;
+  }
+
+ private:
+  void AddWidth(int width) {
+    Plans.push_back(MakePlan(width));
+    FirstTaskOfSlot.push_back(Tasks.size());
+    for (int nines = 0; nines <= width; ++nines) {
+      for (int eights = 0; nines + eights <= width; ++eights) {
+        Tasks.push_back({width, nines, eights});
+      }
+    }
+    const auto taskCount = Tasks.size() - FirstTaskOfSlot.back();
+    Pending[Plans.size() - 1].store(static_cast<int>(taskCount), std::memory_order_relaxed);
+  }
+
+  void Work() {
+    while (!Stop.load(std::memory_order_relaxed)) {
+      const std::size_t index = NextTask.fetch_add(1, std::memory_order_relaxed);
+      if (index >= Tasks.size()) {
+        break;
+      }
+      const TTask& task = Tasks[index];
+      const auto slot = static_cast<std::size_t>(task.Width - FirstWidth);
+      if (!WalkTask(Plans[slot], task.Nines, task.Eights, Stop, TaskFound[index])) {
+        break;
+      }
+      if (Pending[slot].fetch_sub(1, std::memory_order_acq_rel) == 1) {
+        const std::lock_guard lock(Mutex);
+        WidthDone.notify_all();
+      }
+    }
+    const std::lock_guard lock(Mutex);
+    --RunningWorkers;
+    WidthDone.notify_all();
+  }
+
+  // Waits until the width is complete (true) or every worker has quit
+  // before completing it, which only a stop request causes (false).
+  bool AwaitWidth(std::size_t slot) {
+    std::unique_lock lock(Mutex);
+    WidthDone.wait(lock, [&] { return IsComplete(slot) || RunningWorkers == 0; });
+    return IsComplete(slot);
+  }
+
+  bool IsComplete(std::size_t slot) const {
+    return Pending[slot].load(std::memory_order_acquire) == 0;
+  }
+
+  std::vector<std::string> Collect(std::size_t slot) const {
+    const std::size_t end =
+        slot + 1 < FirstTaskOfSlot.size() ? FirstTaskOfSlot[slot + 1] : Tasks.size();
+    std::vector<std::string> numbers;
+    for (std::size_t index = FirstTaskOfSlot[slot]; index < end; ++index) {
+      numbers.insert(numbers.end(), TaskFound[index].begin(), TaskFound[index].end());
+    }
+    std::sort(numbers.begin(), numbers.end());  // same length: text order is numeric order
+    return numbers;
+  }
+
+  int FirstWidth;
+  const std::atomic<bool>& Stop;
+  std::vector<TPlan> Plans;                     // by slot = width - FirstWidth
+  std::vector<std::size_t> FirstTaskOfSlot;     // by slot
+  std::unique_ptr<std::atomic<int>[]> Pending;  // tasks not yet done, by slot
+  std::vector<TTask> Tasks;
+  std::vector<std::vector<std::string>> TaskFound;  // by task
+  std::atomic<std::size_t> NextTask{0};
+  std::mutex Mutex;
+  std::condition_variable WidthDone;
+  std::size_t RunningWorkers = 0;  // guarded by Mutex
+};
+
+unsigned ThreadsFor(unsigned jobs) {
+  if (jobs != 0) {
+    return jobs;
+  }
+  return std::max(1U, std::thread::hardware_concurrency());
+}
+
+}  // namespace
+
+bool FindNarcissisticNumbers(int maxWidth, unsigned jobs, const std::atomic<bool>& stop,
+                             const TWidthFound& onWidth) {
+  return FindNarcissisticNumbersInWidths(1, maxWidth, jobs, stop, onWidth);
+}
+
+bool FindNarcissisticNumbersInWidths(int firstWidth, int lastWidth, unsigned jobs,
+                                     const std::atomic<bool>& stop, const TWidthFound& onWidth) {
+  firstWidth = std::max(firstWidth, 1);
+  lastWidth = std::min(lastWidth, MaxNarcissisticWidth);
+  if (stop.load() || firstWidth > lastWidth) {
+    return !stop.load();
+  }
+  TBandSearch search(firstWidth, lastWidth, stop);
+  return search.Run(ThreadsFor(jobs), onWidth);
+}
+
+std::vector<std::string> FindNarcissisticNumbersOfWidth(int width) {
+  std::vector<std::string> found;
+  const std::atomic<bool> never{false};
+  FindNarcissisticNumbersInWidths(
+      width, width, 1, never,
+      [&](int, const std::vector<std::string>& numbers) { found = numbers; });
+  return found;
+}
+
+}  // namespace varnok

@@ -16,11 +16,19 @@ inline constexpr int MaxNarcissisticWidth = 60;
 using TWidthFound = std::function<void(int width, const std::vector<std::string>& numbers)>;
 
 // Finds every integer of 1..maxWidth digits that equals the sum of its digits
-// each raised to the number of digits, on `jobs` threads. Widths are
-// reported through onWidth as each one completes; when `stop` becomes true
-// the search returns after the width in progress is abandoned (that width is
-// not reported). Answers true when every width was searched.
+// each raised to the number of digits, on `jobs` threads (0: one per
+// hardware thread). Widths are reported through onWidth, on the calling
+// thread, as each one completes; when `stop` becomes true the search returns
+// after the width in progress is abandoned (that width is not reported).
+// Answers true when every width was searched.
 bool FindNarcissisticNumbers(int maxWidth, unsigned jobs, const std::atomic<bool>& stop,
                              const TWidthFound& onWidth);
+
+// The same for the widths firstWidth..lastWidth only (within 1..60).
+bool FindNarcissisticNumbersInWidths(int firstWidth, int lastWidth, unsigned jobs,
+                                     const std::atomic<bool>& stop, const TWidthFound& onWidth);
+
+// The numbers of one width, in increasing order, found on the calling thread.
+std::vector<std::string> FindNarcissisticNumbersOfWidth(int width);
 
 }  // namespace varnok
