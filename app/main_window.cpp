@@ -1,0 +1,263 @@
+#include "app/main_window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QFontDatabase>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QUrl>
+
+#include <utility>
+
+#include "app/description.h"
+#include "app/label.h"
+#include "app/spin_edit.h"
+#include "app/static_text.h"
+#include "app/wrap_button.h"
+#include "search/methods.h"
+
+namespace varnok {
+
+namespace {
+
+constexpr int PowerMinimum = 2;
+constexpr int PowerMaximum = 15;
+constexpr int CreditLineDesignHeight = 23;
+
+QString FromUtf8(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// Arial where it is installed, else its metric twin.
+QString DesignFontFamily() {
+  static const QString family = QFontDatabase::families().contains(QStringLiteral("Arial"))
+                                    ? QStringLiteral("Arial")
+                                    : QStringLiteral("Liberation Sans");
+  return family;
+}
+
+double PrimaryScreenDpi() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  return screen != nullptr ? screen->logicalDotsPerInchY() : TDesignScale::DesignDpi;
+}
+
+QString CreditCaption() {
+  const QUrl home(QStringLiteral(VARNOK_HOME_URL));
+  const QString site = home.host().isEmpty() ? home.toString() : home.host();
+  return QString::fromUtf8(CreditText).arg(site);
+}
+
+}  // namespace
+
+TForm1::TForm1(QWidget* parent) : TForm1(PrimaryScreenDpi(), parent) {}
+
+TForm1::TForm1(double logicalDpi, QWidget* parent)
+    : QWidget(parent), Run(*this), scale_(logicalDpi) {
+  setWindowTitle(QStringLiteral("Varnok's \"Toy\" Problem  V1.0"));
+  QPalette buttonFace = palette();
+  buttonFace.setColor(QPalette::Window, buttonFace.color(QPalette::Button));
+  setPalette(buttonFace);
+  setFont(DesignFont(14));
+  resize(scale_.Px(1066), scale_.Px(700));
+  CreateControls();
+  CentreOnScreen();
+  FormCreate();
+}
+
+QFont TForm1::DesignFont(int designPixelSize) const {
+  QFont font(DesignFontFamily());
+  font.setPixelSize(scale_.Px(designPixelSize));
+  return font;
+}
+
+TLabel* TForm1::AddLabel(const QString& caption, int left, int top) {
+  auto* label = new TLabel(QString(), Panel1);
+  label->setFont(DesignFont(20));
+  label->move(scale_.Px(left), scale_.Px(top));
+  label->SetCaption(caption);
+  return label;
+}
+
+QPlainTextEdit* TForm1::AddMemo(const QRect& geometry) {
+  auto* memo = new QPlainTextEdit(Panel1);
+  memo->setGeometry(geometry);
+  memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  memo->setTabChangesFocus(true);
+  return memo;
+}
+
+QPushButton* TForm1::AddButton(QPushButton* button, const QRect& geometry,
+                               void (TForm1::*click)()) {
+  button->setGeometry(geometry);
+  // A click takes the focus first, so the power box is left (and pulled into
+  // its bounds) before a run reads it.
+  button->setFocusPolicy(Qt::StrongFocus);
+  connect(button, &QPushButton::clicked, this, click);
+  return button;
+}
+
+// Creation order is also the tab order.
+void TForm1::CreateControls() {
+  StaticText1 = new TStaticText(CreditCaption(), this);
+  QFont creditFont = DesignFont(17);
+  creditFont.setBold(true);
+  creditFont.setUnderline(true);
+  StaticText1->setFont(creditFont);
+  StaticText1->setAlignment(Qt::AlignCenter);
+  StaticText1->setCursor(Qt::PointingHandCursor);
+  QPalette blueText = StaticText1->palette();
+  blueText.setColor(QPalette::WindowText, Qt::blue);
+  StaticText1->setPalette(blueText);
+  connect(StaticText1, &TStaticText::clicked, this, &TForm1::StaticText1Click);
+  DockCreditLine();
+
+  Panel1 = new QWidget(this);
+  Panel1->setGeometry(scale_.Rect(0, 0, 1065, 673));
+
+  Label1 = AddLabel(QStringLiteral("Power (2..15)"), 896, 32);
+  Label2 = AddLabel(QStringLiteral("Label2"), 40, 424);
+
+  Memo5 = AddMemo(scale_.Rect(32, 16, 817, 401));
+  Memo5->setFont(DesignFont(17));
+  QPalette paleYellow = Memo5->palette();
+  paleYellow.setColor(QPalette::Base, QColor(0xFF, 0xFF, 0xDD));
+  Memo5->setPalette(paleYellow);
+  Memo5->setPlainText(QString::fromUtf8(DescriptionText));
+
+  Button1 = AddButton(new QPushButton(QStringLiteral("Button1"), Panel1),
+                      scale_.Rect(887, 103, 86, 28), &TForm1::Button1Click);
+
+  Memo1 = AddMemo(scale_.Rect(40, 456, 793, 201));
+  Memo1->setPlainText(QStringLiteral(" "));
+
+  SpinEdit1 = new TSpinEdit(PowerMinimum, PowerMaximum, Panel1);
+  SpinEdit1->setGeometry(scale_.Rect(896, 56, 49, 26));
+
+  Button2 = AddButton(new QPushButton(QStringLiteral("Button2"), Panel1),
+                      scale_.Rect(887, 143, 86, 28), &TForm1::Button2Click);
+  Button3 = AddButton(new QPushButton(QStringLiteral("Button3"), Panel1),
+                      scale_.Rect(888, 184, 89, 25), &TForm1::Button3Click);
+
+  Stopbtn = AddButton(new QPushButton(QStringLiteral("STOP"), Panel1),
+                      scale_.Rect(944, 408, 113, 137), &TForm1::StopbtnClick);
+  Stopbtn->setFont(DesignFont(23));
+  Stopbtn->hide();
+
+  View3Btn = AddButton(new TWrapButton(QStringLiteral("Explain  \"Button 3\" Method"), Panel1),
+                       scale_.Rect(888, 232, 105, 65), &TForm1::View3BtnClick);
+  View3Btn->hide();
+
+  NameControls();
+}
+
+// Object names are the control names, for lookups and style sheets.
+void TForm1::NameControls() {
+  const std::pair<QObject*, const char*> names[] = {{StaticText1, "StaticText1"},
+                                                    {Panel1, "Panel1"},
+                                                    {Label1, "Label1"},
+                                                    {Label2, "Label2"},
+                                                    {Memo5, "Memo5"},
+                                                    {Button1, "Button1"},
+                                                    {Memo1, "Memo1"},
+                                                    {SpinEdit1, "SpinEdit1"},
+                                                    {Button2, "Button2"},
+                                                    {Button3, "Button3"},
+                                                    {Stopbtn, "Stopbtn"},
+                                                    {View3Btn, "View3Btn"}};
+  for (const auto& [control, name] : names) control->setObjectName(QLatin1String(name));
+}
+
+void TForm1::DockCreditLine() {
+  const int lineHeight = scale_.Px(CreditLineDesignHeight);
+  StaticText1->setGeometry(0, height() - lineHeight, width(), lineHeight);
+}
+
+void TForm1::CentreOnScreen() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (screen == nullptr) return;
+  move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry())
+           .topLeft());
+}
+
+void TForm1::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  DockCreditLine();
+}
+
+// A close request during a run is kept until the run has ended.
+void TForm1::closeEvent(QCloseEvent* event) {
+  if (running_) {
+    closePending_ = true;
+    event->ignore();
+    return;
+  }
+  event->accept();
+}
+
+void TForm1::FormCreate() { Stopbtn->move(Button1->pos()); }
+
+// One run at a time: a start request that arrives while a run lets events
+// through (a key on a focused method button) is ignored.
+void TForm1::RunSearch(void (*search)(TSearchRun&)) {
+  if (running_) return;
+  running_ = true;
+  search(Run);
+  running_ = false;
+  if (closePending_) close();
+}
+
+void TForm1::Button1Click() { RunSearch(SearchAllTuples); }
+void TForm1::Button2Click() { RunSearch(SearchByCounting); }
+void TForm1::Button3Click() { RunSearch(SearchMultisets); }
+
+void TForm1::StopbtnClick() { Label2->Tag = 1; }
+
+void TForm1::View3BtnClick() {
+  Memo1->appendPlainText(QString());
+  Memo1->appendPlainText(QString::fromUtf8(ExplanationText));
+}
+
+void TForm1::StaticText1Click() {
+  QDesktopServices::openUrl(QUrl(QStringLiteral(VARNOK_HOME_URL)));
+}
+
+int TForm1::ReadPower() { return SpinEdit1->Value(); }
+
+void TForm1::ClearResults() { Memo1->clear(); }
+
+void TForm1::AppendResult(std::string_view line) { Memo1->appendPlainText(FromUtf8(line)); }
+
+void TForm1::SetStatus(std::string_view text) {
+  Label2->SetCaption(FromUtf8(text));
+  Label2->repaint();
+}
+
+void TForm1::LetEventsThrough() { QCoreApplication::processEvents(); }
+
+bool TForm1::StopRequested() const { return Label2->Tag > 0; }
+
+void TForm1::ClearStopRequest() { Label2->Tag = 0; }
+
+void TForm1::SetBusy(bool busy) {
+  if (busy) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+  } else {
+    QApplication::restoreOverrideCursor();
+  }
+}
+
+void TForm1::SetStopButtonVisible(bool visible) { Stopbtn->setVisible(visible); }
+
+void TForm1::SetExplainButtonVisible(bool visible) { View3Btn->setVisible(visible); }
+
+TNumberSeparators TForm1::Separators() const {
+  const QLocale locale;
+  return {locale.decimalPoint().toStdString(), locale.groupSeparator().toStdString()};
+}
+
+}  // namespace varnok

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QLineEdit>
+
+class QToolButton;
+
+namespace varnok {
+
+// An integer box in the manner of a classic desktop spin edit. Typing is
+// limited to digits, the signs and the locale's decimal separator; any other
+// character, Enter included, is refused with a beep, while pasted text is
+// taken whole. The arrow buttons and the Up and Down keys step the value by
+// one within the bounds. Leaving the box pulls an integer outside the bounds
+// to the nearer bound and leaves text that is no integer as it is.
+class TSpinEdit : public QLineEdit {
+  Q_OBJECT
+
+ public:
+  TSpinEdit(int minimum, int maximum, QWidget* parent = nullptr);
+
+  // The text as an integer, or the minimum when the text is not an integer
+  // in the signed 32-bit range. Not pulled into the bounds.
+  int Value() const;
+
+  int Minimum() const { return minimum_; }
+  int Maximum() const { return maximum_; }
+
+ signals:
+  // A key was refused; the box beeps.
+  void keyRefused();
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void inputMethodEvent(QInputMethodEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  QToolButton* AddArrowButton(Qt::ArrowType arrow, int step, const char* name);
+  bool IsTypeable(const QString& typed) const;
+  void StepBy(int step);
+  void PullIntoBounds();
+  int Bounded(long long value) const;
+
+  int minimum_;
+  int maximum_;
+  QToolButton* upButton_;
+  QToolButton* downButton_;
+};
+
+}  // namespace varnok

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QLabel>
+
+namespace varnok {
+
+// A line of text that answers a left click like a button does: pressed and
+// released over the text.
+class TStaticText : public QLabel {
+  Q_OBJECT
+
+ public:
+  explicit TStaticText(const QString& caption, QWidget* parent = nullptr);
+
+ signals:
+  void clicked();
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  bool pressed_ = false;
+};
+
+}  // namespace varnok
