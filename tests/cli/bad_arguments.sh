@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# Every bad command line: exit status 2, nothing on stdout, and on stderr one
+# line naming the problem followed by the usage synopsis. No value is
+# clamped into its range.
+# usage: bad_arguments.sh VARNOK_CLI
+set -u
+cli=$1
+source "$(dirname "$0")/common.sh"
+
+synopsis="$scratch/synopsis"
+"$cli" --help | sed -n '1,/^$/p' | sed '$d' >"$synopsis"
+grep -q '^usage: varnok-cli ' "$synopsis" || fail "--help does not start with the usage synopsis"
+
+rejects() {  # expected message, argument...
+  local message=$1
+  shift
+  run_cli "$@"
+  local what="varnok-cli $(printf "[%s] " "$@")"
+  expect_status 2 "$what"
+  [ -s "$out" ] && fail "$what: wrote to stdout"
+  [ "$(head -n 1 "$err")" = "varnok-cli: $message" ] ||
+    fail "$what: first stderr line is '$(head -n 1 "$err")', expected 'varnok-cli: $message'"
+  tail -n +2 "$err" | diff -u "$synopsis" - >&2 || fail "$what: no usage synopsis after the message"
+}
+
+power="POWER must be an integer from 2 to 15, got"
+rejects "$power '1'" 1
+rejects "$power '16'" 16
+rejects "$power '0'" 0
+rejects "$power '-3'" -3
+rejects "$power 'abc'" abc
+rejects "$power '3.0'" 3.0
+rejects "$power '3x'" 3x
+rejects "$power '+3'" +3
+rejects "$power ' 3'" " 3"
+rejects "$power ''" ""
+rejects "$power '99999999999999999999'" 99999999999999999999
+rejects "$power '16'" --method 3 16
+
+method="--method must be 1, 2 or 3, got"
+rejects "$method '4'" -m 4 3
+rejects "$method '0'" --method 0 3
+rejects "$method 'x'" --method x 3
+rejects "$method '4'" --method=4 3
+rejects "$method ''" --method= 3
+rejects "--method needs a value" 3 --method
+rejects "-m needs a value" 3 -m
+rejects "--method is given more than once" -m 1 --method 2 3
+
+rejects "POWER is missing"
+rejects "POWER is missing" -m 2
+rejects "unexpected argument '4'" 3 4
+rejects "unexpected argument '3'" -m 1 3 -- 3
+rejects "unknown option '--bogus'" --bogus 3
+rejects "unknown option '-x'" 3 -x
+rejects "unknown option '--power=3'" --power=3
+rejects "--help takes no value" --help=yes
+rejects "--version is given more than once" --version --version
+
+width="--max-width must be an integer from 1 to 60, got"
+rejects "$width '0'" --all --max-width 0
+rejects "$width '61'" --all --max-width 61
+rejects "$width '-1'" --all --max-width -1
+rejects "$width 'x'" --all --max-width=x
+rejects "$width ''" --all --max-width ""
+rejects "--max-width needs a value" --all --max-width
+
+jobs="--jobs must be an integer from 1 to 1024, got"
+rejects "$jobs '0'" --all --jobs 0
+rejects "$jobs '-2'" --all --jobs -2
+rejects "$jobs '1.5'" --all --jobs 1.5
+rejects "$jobs '1025'" --all --jobs 1025
+rejects "$jobs 'many'" --all --jobs many
+rejects "--jobs needs a value" --all --jobs
+
+rejects "--all takes no POWER, got '3'" --all 3
+rejects "--all takes no POWER, got '3'" 3 --all
+rejects "--method cannot be used with --all" --all -m 2
+rejects "--all takes no value" --all=60
+rejects "--max-width is used only with --all" --max-width 9 3
+rejects "--jobs is used only with --all" 3 --jobs 2
+finish

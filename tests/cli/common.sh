@@ -1,0 +1,42 @@
+# Helpers for the varnok-cli test scripts: each script sources this file.
+
+failures=0
+
+fail() {
+  echo "FAIL: $*" >&2
+  failures=$((failures + 1))
+}
+
+# Runs varnok-cli with the given arguments; leaves its exit status in
+# $status and its output in the files $out and $err.
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+out="$scratch/stdout"
+err="$scratch/stderr"
+
+run_cli() {
+  status=0
+  "$cli" "$@" >"$out" 2>"$err" </dev/null || status=$?
+}
+
+expect_status() {  # expected, what was run
+  [ "$status" -eq "$1" ] || fail "$2: exit status $status, expected $1"
+}
+
+# The whole of a file against a text, with a diff on failure.
+expect_file() {  # file, expected file, what was run
+  diff -u "$2" "$1" >&2 || fail "$3: $(basename "$1") differs from $(basename "$2")"
+}
+
+# The file has exactly one line, and it matches the extended regex.
+expect_one_line() {  # file, regex, what was run
+  if [ "$(wc -l <"$1")" -ne 1 ] || ! grep -Eq -- "$2" "$1"; then
+    fail "$3: $(basename "$1") is not one line matching /$2/:"
+    cat "$1" >&2
+  fi
+}
+
+finish() {
+  [ "$failures" -eq 0 ] || exit 1
+  exit 0
+}
