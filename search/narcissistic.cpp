@@ -86,7 +86,7 @@ class TBandSearch {
       workers.emplace_back([this] { Work(); });
     }
     for (std::size_t slot = 0; slot < Plans.size(); ++slot) {
-      if (!AwaitWidth(slot)) {
+      if (!AwaitWidth(slot) || Stop.load()) {
         return false;
       }
       onWidth(FirstWidth + static_cast<int>(slot), Collect(slot));

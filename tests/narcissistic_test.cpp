@@ -1,0 +1,196 @@
+#include "search/narcissistic.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace varnok {
+namespace {
+
+// Decimal arithmetic on digit strings, most significant digit first: an
+// exact check that shares nothing with the search's binary arithmetic.
+std::string MultiplyDecimal(const std::string& number, int factor) {
+  std::string product = number;
+  int carry = 0;
+  for (auto digit = product.rbegin(); digit != product.rend(); ++digit) {
+    const int value = (*digit - '0') * factor + carry;
+    *digit = static_cast<char>('0' + value % 10);
+    carry = value / 10;
+  }
+  for (; carry > 0; carry /= 10) {
+    product.insert(product.begin(), static_cast<char>('0' + carry % 10));
+  }
+  return product;
+}
+
+std::string AddDecimal(const std::string& left, const std::string& right) {
+  std::string sum;
+  int carry = 0;
+  for (std::size_t i = 0; i < left.size() || i < right.size() || carry > 0; ++i) {
+    const int a = i < left.size() ? left[left.size() - 1 - i] - '0' : 0;
+    const int b = i < right.size() ? right[right.size() - 1 - i] - '0' : 0;
+    sum.insert(sum.begin(), static_cast<char>('0' + (a + b + carry) % 10));
+    carry = (a + b + carry) / 10;
+  }
+  return sum;
+}
+
+std::string DecimalPower(int digit, int exponent) {
+  std::string power = "1";
+  for (int i = 0; i < exponent; ++i) {
+    power = MultiplyDecimal(power, digit);
+  }
+  return power;
+}
+
+bool EqualsItsDigitPowerSum(const std::string& number) {
+  const int width = static_cast<int>(number.size());
+  std::string sum = "0";
+  for (char digit : number) {
+    sum = AddDecimal(sum, DecimalPower(digit - '0', width));
+  }
+  while (sum.size() > 1 && sum.front() == '0') {
+    sum.erase(sum.begin());
+  }
+  return sum == number;
+}
+
+using TFoundByWidth = std::vector<std::pair<int, std::vector<std::string>>>;
+
+TFoundByWidth RunSearch(int firstWidth, int lastWidth, unsigned jobs, bool* complete = nullptr) {
+  const std::atomic<bool> stop{false};
+  TFoundByWidth found;
+  const bool finished = FindNarcissisticNumbersInWidths(
+      firstWidth, lastWidth, jobs, stop, [&](int width, const std::vector<std::string>& numbers) {
+        found.emplace_back(width, numbers);
+      });
+  if (complete != nullptr) {
+    *complete = finished;
+  }
+  return found;
+}
+
+// How many numbers each width holds; widths not listed hold none.
+const std::map<int, int> CountByWidth = {
+    {1, 9},  {3, 4},  {4, 3},  {5, 3},  {6, 1},  {7, 4},  {8, 3},  {9, 4},  {10, 1}, {11, 8},
+    {14, 1}, {16, 2}, {17, 3}, {19, 4}, {20, 1}, {21, 2}, {23, 5}, {24, 3}, {25, 5}, {27, 5},
+    {29, 4}, {31, 3}, {32, 1}, {33, 2}, {34, 1}, {35, 2}, {37, 1}, {38, 1}, {39, 2}};
+
+int ExpectedCount(int width) {
+  const auto entry = CountByWidth.find(width);
+  return entry == CountByWidth.end() ? 0 : entry->second;
+}
+
+// Every width of the band reported once, in order, with the expected count
+// of numbers, each of that width, increasing, and each a true solution.
+void ExpectBandFound(int firstWidth, int lastWidth, unsigned jobs) {
+  bool complete = false;
+  const TFoundByWidth found = RunSearch(firstWidth, lastWidth, jobs, &complete);
+  EXPECT_TRUE(complete);
+  ASSERT_EQ(found.size(), static_cast<std::size_t>(lastWidth - firstWidth + 1));
+  for (std::size_t i = 0; i < found.size(); ++i) {
+    const auto& [width, numbers] = found[i];
+    ASSERT_EQ(width, firstWidth + static_cast<int>(i));
+    EXPECT_EQ(static_cast<int>(numbers.size()), ExpectedCount(width)) << "width " << width;
+    for (std::size_t k = 0; k < numbers.size(); ++k) {
+      EXPECT_EQ(static_cast<int>(numbers[k].size()), width) << numbers[k];
+      EXPECT_NE(numbers[k].front(), '0') << numbers[k];
+      EXPECT_TRUE(EqualsItsDigitPowerSum(numbers[k])) << numbers[k];
+      if (k > 0) {
+        EXPECT_LT(numbers[k - 1], numbers[k]);
+      }
+    }
+  }
+}
+
+TEST(DecimalCheckTest, TellsSolutionsFromNearMisses) {
+  EXPECT_TRUE(EqualsItsDigitPowerSum("153"));
+  EXPECT_TRUE(EqualsItsDigitPowerSum("28116440335967"));
+  EXPECT_FALSE(EqualsItsDigitPowerSum("154"));
+  EXPECT_FALSE(EqualsItsDigitPowerSum("5648"));  // 4^4 + 6^4 + 8^4, but 5^4 + ... = 6273
+  EXPECT_EQ(DecimalPower(9, 20), "12157665459056928801");
+}
+
+TEST(NarcissisticTest, WidthsUpToTwentyFiveAreFoundAndTrue) { ExpectBandFound(1, 25, 0); }
+
+TEST(NarcissisticTest, EveryWidthUpToSixtyIsFoundAndTrue) {
+  ExpectBandFound(1, MaxNarcissisticWidth, 0);
+}
+
+TEST(NarcissisticTest, SmallWidthsMatchTheSixtyFourBitMethod) {
+  const std::map<int, std::vector<std::string>> known = {
+      {3, {"153", "370", "371", "407"}},
+      {4, {"1634", "8208", "9474"}},
+      {5, {"54748", "92727", "93084"}},
+      {6, {"548834"}},
+      {7, {"1741725", "4210818", "9800817", "9926315"}},
+      {8, {"24678050", "24678051", "88593477"}},
+      {9, {"146511208", "472335975", "534494836", "912985153"}},
+      {10, {"4679307774"}},
+      {11,
+       {"32164049650", "32164049651", "40028394225", "42678290603", "44708635679", "49388550606",
+        "82693916578", "94204591914"}},
+      {12, {}},
+      {13, {}},
+      {14, {"28116440335967"}},
+      {15, {}}};
+  for (const auto& [width, numbers] : known) {
+    EXPECT_EQ(FindNarcissisticNumbersOfWidth(width), numbers) << "width " << width;
+  }
+}
+
+TEST(NarcissisticTest, WidthOneHoldsTheNonzeroDigits) {
+  EXPECT_EQ(FindNarcissisticNumbersOfWidth(1),
+            (std::vector<std::string>{"1", "2", "3", "4", "5", "6", "7", "8", "9"}));
+}
+
+TEST(NarcissisticTest, WidthsAroundTheSwitchTo256BitsAreExact) {
+  // Width 38 is the last done in 128 bits, 39 the first done in 256.
+  EXPECT_EQ(FindNarcissisticNumbersOfWidth(38),
+            (std::vector<std::string>{"12815792078366059955099770545296129367"}));
+  EXPECT_EQ(FindNarcissisticNumbersOfWidth(39),
+            (std::vector<std::string>{"115132219018763992565095597973971522400",
+                                      "115132219018763992565095597973971522401"}));
+}
+
+TEST(NarcissisticTest, OneThreadAndEightThreadsAgree) {
+  EXPECT_EQ(RunSearch(1, 30, 1), RunSearch(1, 30, 8));
+}
+
+TEST(NarcissisticTest, StopSetBeforehandReportsNothing) {
+  const std::atomic<bool> stop{true};
+  int calls = 0;
+  EXPECT_FALSE(FindNarcissisticNumbers(MaxNarcissisticWidth, 4, stop,
+                                       [&](int, const std::vector<std::string>&) { ++calls; }));
+  EXPECT_EQ(calls, 0);
+}
+
+TEST(NarcissisticTest, StopDuringTheSearchReportsNoFurtherWidth) {
+  std::atomic<bool> stop{false};
+  std::vector<int> widths;
+  const bool complete = FindNarcissisticNumbers(MaxNarcissisticWidth, 4, stop,
+                                                [&](int width, const std::vector<std::string>&) {
+                                                  widths.push_back(width);
+                                                  if (width == 20) {
+                                                    stop = true;
+                                                  }
+                                                });
+  EXPECT_FALSE(complete);
+  ASSERT_FALSE(widths.empty());
+  EXPECT_EQ(widths.back(), 20);
+}
+
+TEST(NarcissisticTest, EmptyBandIsCompleteWithoutReports) {
+  const std::atomic<bool> stop{false};
+  int calls = 0;
+  EXPECT_TRUE(
+      FindNarcissisticNumbers(0, 2, stop, [&](int, const std::vector<std::string>&) { ++calls; }));
+  EXPECT_EQ(calls, 0);
+}
+
+}  // namespace
+}  // namespace varnok
