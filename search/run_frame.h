@@ -10,6 +10,16 @@
 
 namespace varnok {
 
+// The powers a run accepts, as the power box allows them.
+inline constexpr std::int32_t MinPower = 2;
+inline constexpr std::int32_t MaxPower = 15;
+
+// The ordinal of each power, indexed 2..15, as the header line shows it
+// ("twelvth" is the program's own spelling).
+inline constexpr std::array<std::string_view, MaxPower + 1> OrdinalNames = {
+    "",       "",      "second", "third",    "fourth",  "fifth",      "sixth",      "seventh",
+    "eighth", "ninth", "tenth",  "eleventh", "twelvth", "thirteenth", "fourteenth", "fifteenth"};
+
 // Seconds on a steady (monotonic) clock, so that a change of the wall clock
 // during a run cannot show a wrong running time.
 double SteadyClockSeconds();
@@ -22,7 +32,11 @@ class TSearchRun {
 
   explicit TSearchRun(TSearchView& view, TClock clock = SteadyClockSeconds);
 
+  // Reads the power, fills the run state, writes the header and starts the
+  // clock.
   void BeginSearch(std::string_view title);
+  // Writes the total time and the number of solutions, and restores the
+  // window.
   void EndSearch();
 
   // Shows the progress text, lets events through and answers whether the
@@ -30,7 +44,12 @@ class TSearchRun {
   bool Checkpoint(std::string_view progress);
 
   double ElapsedSeconds() const;
+  // Elapsed seconds as the progress lines show them ("%.1f").
+  std::string ElapsedText() const;
+
   TSearchView& View() { return view_; }
+  // The separators the view reported when the run began.
+  const TNumberSeparators& Separators() const { return separators_; }
 
   std::int32_t Power = 0;
   std::array<std::int64_t, 10> DigitPowers{};
@@ -41,8 +60,14 @@ class TSearchRun {
   std::int32_t SolutionCount = 0;
 
  private:
+  void FillRunState();
+  void WriteCountLines();
+  std::string TotalTimeText() const;
+  std::string SolutionCountText() const;
+
   TSearchView& view_;
   TClock clock_;
+  TNumberSeparators separators_;
 };
 
 }  // namespace varnok

@@ -1,1 +1,58 @@
-// (being written)
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "search/methods.h"
+#include "search/run_frame.h"
+#include "search/text_format.h"
+
+namespace varnok {
+
+namespace {
+
+// A checkpoint falls on every candidate that is a multiple of 2^20.
+constexpr std::int64_t CheckpointMask = (std::int64_t{1} << 20) - 1;
+
+std::int64_t DigitPowerSum(std::int64_t number, const std::array<std::int64_t, 10>& powers) {
+  std::int64_t sum = 0;
+  do {
+    sum += powers[static_cast<std::size_t>(number % 10)];
+    number /= 10;
+  } while (number != 0);
+  return sum;
+}
+
+bool CheckpointStops(TSearchRun& run, std::int64_t candidate) {
+  return run.Checkpoint(run.ElapsedText() + " seconds, checking " + FormatDecimal(candidate) + " ");
+}
+
+void ReportSolution(TSearchRun& run, std::int64_t solution) {
+  run.View().AppendResult(FormatDecimal(solution));
+  run.View().LetEventsThrough();
+  ++run.SolutionCount;
+}
+
+}  // namespace
+
+// Counts from just above 10^(N-2) to 10^N - 1, so that the solutions with
+// N - 1 digits are found too. The candidate at a checkpoint that stops the
+// run is not examined.
+void SearchByCounting(TSearchRun& run) {
+  run.BeginSearch("Method 2");
+  const std::array<std::int64_t, 10> powers = run.DigitPowers;
+  const std::int64_t last = 10 * run.LowerBound - 1;
+  std::int64_t candidate = run.LowerBound / 10;
+  while (candidate < last) {
+    ++candidate;
+    if ((candidate & CheckpointMask) == 0 && CheckpointStops(run, candidate)) {
+      break;
+    }
+    if (DigitPowerSum(candidate, powers) == candidate) {
+      ReportSolution(run, candidate);
+    }
+  }
+  run.EndSearch();
+}
+
+}  // namespace varnok
