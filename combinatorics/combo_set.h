@@ -27,7 +27,8 @@ inline constexpr int MaxObjects = 100;
 
 // Enumerates the arrangements of r picks from the objects 1..n, one at a time
 // and in place: Prepare, then NextArrangement until it answers false, reading
-// Picks[1..r] after each true answer.
+// Picks[1..r] after each true answer. Once it has answered false it keeps
+// answering false until the next Prepare.
 class TComboSet {
  public:
   static constexpr int SlotCount = MaxObjects + 2;  // positions 0..101
@@ -42,7 +43,63 @@ class TComboSet {
   TComboOrder Order = TComboOrder::LexCombos;
   std::array<std::int32_t, SlotCount> Taken{};
   std::array<std::int32_t, SlotCount> Picks{};  // Picks[0] and Picks[r + 1] stay 0
+
+ private:
+  // The successor rule the next call applies. Orders that share a rule share a
+  // value; the first three all start by moving the last position up.
+  enum class TSuccessor : std::uint8_t {
+    RepPerms,
+    RepCombos,
+    LexCombos,
+    RepPermsDesc,
+    RepCombosDesc,
+    LexCombosDesc,
+    ColexCombos,
+    ColexCombosDesc,
+    LexPerms,
+    LexPermsDesc,
+    EmptyOnce,  // r = 0: one empty arrangement, then nothing
+    Exhausted,  // nothing (more) to give
+  };
+
+  void PlacePreFirst();
+  TSuccessor FirstSuccessor() const;
+  bool NextBySuccessor();
+  bool ApplySuccessor();
+
+  // The successor rules, one per order family; each answers false when the
+  // sequence is exhausted.
+  bool NextRepPerms();
+  bool NextRepPermsDesc();
+  bool NextRepCombos();
+  bool NextRepCombosDesc();
+  bool NextLexCombos();
+  bool NextLexCombosDesc();
+  bool NextColexCombos();
+  bool NextColexCombosDesc();
+  bool NextLexPerms();
+  bool NextLexPermsDesc();
+
+  // Free-value scans of the permutation rules over Taken.
+  int FirstFreeFrom(int value) const;
+  int LastFreeFrom(int value) const;
+
+  TSuccessor Successor = TSuccessor::Exhausted;
 };
+
+// The common step of RepPerms, RepCombos and LexCombos (the last position moves
+// up) is taken here, inline in the caller's loop; every other step goes through
+// the full rule. Those three rules only get here with r >= 1.
+inline bool TComboSet::NextArrangement() {
+  if (Successor <= TSuccessor::LexCombos) {
+    std::int32_t& last = Picks[PickCount];
+    if (last < ObjectCount) {
+      ++last;
+      return true;
+    }
+  }
+  return NextBySuccessor();
+}
 
 // The one generator the searches share; one run at a time uses it.
 extern TComboSet GlobalCombo;
