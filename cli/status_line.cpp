@@ -27,7 +27,7 @@ void TStatusLine::Hide() {
 }
 
 void TStatusLine::Restore() {
-  if (!interactive_) return;
+  if (!interactive_ || text_.empty()) return;
   Write("\r");
   Write(text_);
   Write(EraseToEndOfLine);
