@@ -27,8 +27,8 @@ void TWidthTally::AddWidth(int width, std::size_t numbers) {
 }
 
 std::string TWidthTally::ProgressText(double seconds, const TNumberSeparators& separators) const {
-  std::string text = "Searched ";
-  text += searchedWidth_ == 0 ? "no width" : WidthsUpTo(searchedWidth_);
+  if (searchedWidth_ == 0) return "Searching " + WidthsUpTo(maxWidth_);
+  std::string text = "Searched " + WidthsUpTo(searchedWidth_);
   text += " of " + FormatDecimal(maxWidth_) + ": " + NumbersText() + ", ";
   return text + SecondsText(seconds, 1, separators);
 }
