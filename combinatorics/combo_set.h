@@ -45,8 +45,8 @@ class TComboSet {
   std::array<std::int32_t, SlotCount> Picks{};  // Picks[0] and Picks[r + 1] stay 0
 
  private:
-  // The successor rule the next call applies. Orders that share a rule share a
-  // value; the first three all start by moving the last position up.
+  // The successor rule the next call applies; orders that share a rule share a
+  // value.
   enum class TSuccessor : std::uint8_t {
     RepPerms,
     RepCombos,
@@ -68,7 +68,7 @@ class TComboSet {
   bool ApplySuccessor();
 
   // The successor rules, one per order family; each answers false when the
-  // sequence is exhausted.
+  // sequence is exhausted. The repetition rules are inline, in combo_repetition.h.
   bool NextRepPerms();
   bool NextRepPermsDesc();
   bool NextRepCombos();
@@ -87,16 +87,31 @@ class TComboSet {
   TSuccessor Successor = TSuccessor::Exhausted;
 };
 
-// The common step of RepPerms, RepCombos and LexCombos (the last position moves
-// up) is taken here, inline in the caller's loop; every other step goes through
-// the full rule. Those three rules only get here with r >= 1.
+// The rules the searches walk are taken inline, in the caller's loop: the whole
+// of RepPerms and RepCombos, and the common step of LexCombos (the last position
+// moves up) and of ColexCombos (the first position moves up into a gap). Every
+// other step goes through NextBySuccessor. These rules only get here with
+// r >= 1, and the two repetition rules keep answering false once they have.
 inline bool TComboSet::NextArrangement() {
-  if (Successor <= TSuccessor::LexCombos) {
-    std::int32_t& last = Picks[PickCount];
-    if (last < ObjectCount) {
-      ++last;
-      return true;
-    }
+  switch (Successor) {
+    case TSuccessor::RepPerms:
+      return NextRepPerms();
+    case TSuccessor::RepCombos:
+      return NextRepCombos();
+    case TSuccessor::LexCombos:
+      if (Picks[PickCount] < ObjectCount) {
+        ++Picks[PickCount];
+        return true;
+      }
+      break;
+    case TSuccessor::ColexCombos:
+      if (Picks[2] - Picks[1] > 1) {
+        ++Picks[1];
+        return true;
+      }
+      break;
+    default:
+      break;
   }
   return NextBySuccessor();
 }
@@ -105,3 +120,5 @@ inline bool TComboSet::NextArrangement() {
 extern TComboSet GlobalCombo;
 
 }  // namespace varnok
+
+#include "combinatorics/combo_repetition.h"
