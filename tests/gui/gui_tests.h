@@ -1,0 +1,11 @@
+#pragma once
+
+// The groups of window tests; each runs its Qt Test class and answers the
+// number of failed test functions.
+
+namespace varnok::gui_tests {
+
+int RunSpinEditTests(int argc, char** argv);
+int RunMainWindowTests(int argc, char** argv);
+
+}  // namespace varnok::gui_tests

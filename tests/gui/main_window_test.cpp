@@ -1,0 +1,506 @@
+// The window: its start state and layout, runs started by clicks, STOP, the
+// explanation button, the credit line and closing during a run.
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFontInfo>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <QUrl>
+
+#include <functional>
+#include <memory>
+
+#include "app/description.h"
+#include "app/label.h"
+#include "app/main_window.h"
+#include "app/spin_edit.h"
+#include "app/static_text.h"
+#include "tests/gui/gui_tests.h"
+
+namespace varnok {
+namespace {
+
+QStringList Lines(const QPlainTextEdit* memo) {
+  return memo->toPlainText().split(QLatin1Char('\n'));
+}
+
+// Once a run shows STOP, does what the test wants done during the run, then
+// clicks STOP every few milliseconds until it is destroyed (so that a run
+// that should not have started ends quickly as well).
+class TStopClicker : public QObject {
+ public:
+  TStopClicker(TForm1& form, std::function<void()> duringRun = {})
+      : form_(form), duringRun_(std::move(duringRun)) {
+    connect(&timer_, &QTimer::timeout, this, [this] { Tick(); });
+    timer_.start(5);
+  }
+
+  bool SawRun() const { return sawRun_; }
+
+ private:
+  void Tick() {
+    if (!sawRun_ && !form_.Stopbtn->isVisible()) return;
+    if (!sawRun_) {
+      sawRun_ = true;
+      if (duringRun_) duringRun_();
+    }
+    QTest::mouseClick(form_.Stopbtn, Qt::LeftButton);
+  }
+
+  TForm1& form_;
+  std::function<void()> duringRun_;
+  QTimer timer_;
+  bool sawRun_ = false;
+};
+
+// Takes the addresses the program asks the desktop to open.
+class TUrlRecorder : public QObject {
+  Q_OBJECT
+
+ public:
+  QList<QUrl> Opened;
+
+ public slots:
+  void Open(const QUrl& url) { Opened.append(url); }
+};
+
+const QRegularExpression FinishedStatus(QStringLiteral(R"(^Total run time  \d+\.\d\d seconds $)"));
+const QRegularExpression InterruptedStatus(
+    QStringLiteral(R"(^Total run time  \d+\.\d\d seconds  - Interrupted$)"));
+
+}  // namespace
+
+class TForm1Test : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init();
+  void cleanup();
+
+  void startState();
+  void geometry_data();
+  void geometry();
+  void fonts_data();
+  void fonts();
+  void colours();
+  void labelsGrowToFitCaption();
+  void resizingMovesOnlyCreditLine();
+  void tabOrder();
+  void stopButtonCoversMethodButtons();
+  void runReadsPowerBox_data();
+  void runReadsPowerBox();
+  void method2RunShowsWholeMemo();
+  void method3RunShowsExplainButton();
+  void nextRunHidesExplainButton_data();
+  void nextRunHidesExplainButton();
+  void explainButtonAppendsExplanation();
+  void stopInterruptsRun();
+  void startDuringRunIsIgnored();
+  void closeDuringRunWaitsForItsEnd();
+  void closeWhenIdleClosesAtOnce();
+  void creditLineOpensHomePage();
+  void separatorsFollowLocale_data();
+  void separatorsFollowLocale();
+
+ private:
+  void SetPower(const QString& typed);
+  void Click(QPushButton* button);
+  void RunMethod(QPushButton* button, const QString& power);
+
+  std::unique_ptr<TForm1> form_;
+};
+
+void TForm1Test::init() {
+  form_ = std::make_unique<TForm1>();
+  form_->show();
+  form_->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+}
+
+void TForm1Test::cleanup() {
+  form_.reset();
+  QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+}
+
+// Types into the emptied power box, which keeps the focus.
+void TForm1Test::SetPower(const QString& typed) {
+  form_->SpinEdit1->setFocus();
+  QTest::keyClick(form_->SpinEdit1, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(form_->SpinEdit1, Qt::Key_Delete);
+  QTest::keyClicks(form_->SpinEdit1, typed);
+  QCOMPARE(form_->SpinEdit1->text(), typed);
+}
+
+void TForm1Test::Click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+
+void TForm1Test::RunMethod(QPushButton* button, const QString& power) {
+  SetPower(power);
+  Click(button);
+}
+
+void TForm1Test::startState() {
+  QCOMPARE(form_->windowTitle(), QStringLiteral("Varnok's \"Toy\" Problem  V1.0"));
+  QCOMPARE(form_->Memo1->toPlainText(), QStringLiteral(" "));
+  QCOMPARE(form_->Label1->text(), QStringLiteral("Power (2..15)"));
+  QCOMPARE(form_->Label2->text(), QStringLiteral("Label2"));
+  QCOMPARE(form_->SpinEdit1->text(), QStringLiteral("2"));
+  QCOMPARE(form_->Button1->text(), QStringLiteral("Button1"));
+  QCOMPARE(form_->Button2->text(), QStringLiteral("Button2"));
+  QCOMPARE(form_->Button3->text(), QStringLiteral("Button3"));
+  QCOMPARE(form_->Stopbtn->text(), QStringLiteral("STOP"));
+  QCOMPARE(form_->View3Btn->text(), QStringLiteral("Explain  \"Button 3\" Method"));
+  QVERIFY(!form_->Stopbtn->isVisible());
+  QVERIFY(!form_->View3Btn->isVisible());
+
+  const QStringList paragraphs = form_->Memo5->toPlainText().split(QStringLiteral("\n\n"));
+  QCOMPARE(paragraphs.size(), 5);
+  for (const QString& paragraph : paragraphs) {
+    QVERIFY(!paragraph.isEmpty() && !paragraph.contains(QLatin1Char('\n')));
+  }
+  QVERIFY(paragraphs[0].startsWith(QStringLiteral("Varnok's")));
+
+  const QString credit = form_->StaticText1->text();
+  QVERIFY(!credit.contains(QLatin1Char('\n')));
+  QVERIFY(credit.contains(QStringLiteral("Varnok")));
+  QVERIFY(credit.contains(QUrl(QStringLiteral(VARNOK_HOME_URL)).host()));
+}
+
+// Rows at 96 dpi (the offscreen screen) are the design pixels times 0.8;
+// rows at 120 dpi are the design pixels themselves.
+void TForm1Test::geometry_data() {
+  QTest::addColumn<double>("dpi");
+  QTest::addColumn<QString>("control");
+  QTest::addColumn<QRect>("rect");
+  const QList<std::pair<const char*, QRect>> at96 = {
+      {"", QRect(0, 0, 853, 560)},              // client area
+      {"StaticText1", QRect(0, 542, 853, 18)},  //
+      {"Panel1", QRect(0, 0, 852, 538)},        //
+      {"Memo5", QRect(26, 13, 654, 321)},       //
+      {"Button1", QRect(710, 82, 69, 22)},      //
+      {"Memo1", QRect(32, 365, 634, 161)},      //
+      {"SpinEdit1", QRect(717, 45, 39, 21)},    //
+      {"Button2", QRect(710, 114, 69, 22)},     //
+      {"Button3", QRect(710, 147, 71, 20)},     //
+      {"Stopbtn", QRect(710, 82, 90, 110)},     // moved onto Button1
+      {"View3Btn", QRect(710, 186, 84, 52)}};
+  for (const auto& [control, rect] : at96) {
+    QTest::addRow("96 dpi %s", *control ? control : "window") << 96.0 << control << rect;
+  }
+  QTest::newRow("120 dpi window") << 120.0 << "" << QRect(0, 0, 1066, 700);
+  QTest::newRow("120 dpi Memo1") << 120.0 << "Memo1" << QRect(40, 456, 793, 201);
+  QTest::newRow("120 dpi Stopbtn") << 120.0 << "Stopbtn" << QRect(887, 103, 113, 137);
+  QTest::newRow("144 dpi Button3") << 144.0 << "Button3" << QRect(1066, 221, 107, 30);
+}
+
+void TForm1Test::geometry() {
+  QFETCH(double, dpi);
+  QFETCH(QString, control);
+  QFETCH(QRect, rect);
+  QCOMPARE(QGuiApplication::primaryScreen()->logicalDotsPerInchY(), 96.0);
+  std::unique_ptr<TForm1> injected;
+  TForm1* form = form_.get();  // scaled by the screen's density
+  if (dpi != 96.0) {
+    injected = std::make_unique<TForm1>(dpi);
+    form = injected.get();
+  }
+  const QWidget* widget = control.isEmpty() ? form : form->findChild<QWidget*>(control);
+  QVERIFY(widget != nullptr);
+  QCOMPARE(control.isEmpty() ? widget->rect() : widget->geometry(), rect);
+}
+
+void TForm1Test::fonts_data() {
+  QTest::addColumn<QString>("control");
+  QTest::addColumn<int>("pixelSize");
+  QTest::addColumn<bool>("boldUnderlined");
+  QTest::newRow("window") << "" << 11 << false;
+  QTest::newRow("Memo1") << "Memo1" << 11 << false;
+  QTest::newRow("SpinEdit1") << "SpinEdit1" << 11 << false;
+  QTest::newRow("Button1") << "Button1" << 11 << false;
+  QTest::newRow("View3Btn") << "View3Btn" << 11 << false;
+  QTest::newRow("Label1") << "Label1" << 16 << false;
+  QTest::newRow("Label2") << "Label2" << 16 << false;
+  QTest::newRow("Memo5") << "Memo5" << 14 << false;
+  QTest::newRow("StaticText1") << "StaticText1" << 14 << true;
+  QTest::newRow("Stopbtn") << "Stopbtn" << 18 << false;
+}
+
+void TForm1Test::fonts() {
+  QFETCH(QString, control);
+  QFETCH(int, pixelSize);
+  QFETCH(bool, boldUnderlined);
+  const QWidget* widget = control.isEmpty() ? form_.get() : form_->findChild<QWidget*>(control);
+  QVERIFY(widget != nullptr);
+  const QFont font = widget->font();
+  QCOMPARE(font.pixelSize(), pixelSize);
+  QCOMPARE(font.bold(), boldUnderlined);
+  QCOMPARE(font.underline(), boldUnderlined);
+  const QString family = QFontInfo(font).family();
+  QVERIFY2(family == QStringLiteral("Arial") || family == QStringLiteral("Liberation Sans"),
+           qPrintable(family));
+}
+
+void TForm1Test::colours() {
+  QCOMPARE(form_->palette().color(QPalette::Window), form_->palette().color(QPalette::Button));
+  QCOMPARE(form_->Memo5->palette().color(QPalette::Base), QColor(0xFF, 0xFF, 0xDD));
+  QCOMPARE(form_->StaticText1->palette().color(QPalette::WindowText), QColor(Qt::blue));
+  QCOMPARE(form_->StaticText1->alignment(), Qt::AlignCenter);
+  QCOMPARE(form_->StaticText1->cursor().shape(), Qt::PointingHandCursor);
+  for (const QPlainTextEdit* memo : {form_->Memo5, form_->Memo1}) {
+    QCOMPARE(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    QCOMPARE(memo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    QVERIFY(!memo->isReadOnly());
+  }
+}
+
+void TForm1Test::labelsGrowToFitCaption() {
+  QCOMPARE(form_->Label1->pos(), QPoint(717, 26));
+  QCOMPARE(form_->Label2->pos(), QPoint(32, 339));
+  QCOMPARE(form_->Label1->size(), form_->Label1->sizeHint());
+  const QSize designCaption = form_->Label2->size();
+  QCOMPARE(designCaption, form_->Label2->sizeHint());
+
+  form_->SetStatus("Total run time  1234.56 seconds  - Interrupted");
+  QCOMPARE(form_->Label2->text(), QStringLiteral("Total run time  1234.56 seconds  - Interrupted"));
+  QCOMPARE(form_->Label2->size(), form_->Label2->sizeHint());
+  QVERIFY(form_->Label2->width() > designCaption.width());
+  QCOMPARE(form_->Label2->pos(), QPoint(32, 339));
+}
+
+void TForm1Test::resizingMovesOnlyCreditLine() {
+  const QList<QWidget*> panelControls = {form_->Panel1, form_->Memo5, form_->Memo1, form_->Button1,
+                                         form_->SpinEdit1};
+  QList<QRect> before;
+  for (const QWidget* control : panelControls) before.append(control->geometry());
+
+  form_->resize(1000, 700);
+  QTRY_COMPARE(form_->size(), QSize(1000, 700));
+  QCOMPARE(form_->StaticText1->geometry(), QRect(0, 682, 1000, 18));
+  for (qsizetype i = 0; i < panelControls.size(); ++i) {
+    QCOMPARE(panelControls[i]->geometry(), before[i]);
+  }
+}
+
+void TForm1Test::tabOrder() {
+  const QStringList named = {"StaticText1", "Panel1",  "Memo5",   "Button1", "Memo1",
+                             "SpinEdit1",   "Button2", "Button3", "Stopbtn", "View3Btn"};
+  QStringList chain;
+  for (QWidget* widget = form_->nextInFocusChain(); widget != form_.get();
+       widget = widget->nextInFocusChain()) {
+    if (named.contains(widget->objectName())) chain.append(widget->objectName());
+  }
+  QCOMPARE(chain, named);
+
+  form_->Memo5->setFocus();
+  QTest::keyClick(form_->Memo5, Qt::Key_Tab);
+  QVERIFY(form_->Button1->hasFocus());
+  QTest::keyClick(form_->Button1, Qt::Key_Tab);
+  QVERIFY(form_->Memo1->hasFocus());
+}
+
+void TForm1Test::stopButtonCoversMethodButtons() {
+  QCOMPARE(form_->Stopbtn->pos(), form_->Button1->pos());
+  form_->Stopbtn->show();
+  for (const QPushButton* button : {form_->Button1, form_->Button2, form_->Button3}) {
+    const QRect area = button->geometry();
+    for (const QPoint corner : {area.topLeft(), area.bottomRight()}) {
+      QCOMPARE(form_->Panel1->childAt(corner), form_->Stopbtn);
+    }
+  }
+}
+
+// The click on the method button takes the focus from the power box first,
+// so the box pulls an integer into 2..15 before the run reads it.
+void TForm1Test::runReadsPowerBox_data() {
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<int>("power");
+  QTest::addColumn<QString>("shown");
+  QTest::newRow("above") << "20" << 15 << "15";
+  QTest::newRow("below") << "1" << 2 << "2";
+  QTest::newRow("inside") << "4" << 4 << "4";
+  QTest::newRow("empty") << "" << 2 << "";
+  QTest::newRow("lone minus") << "-" << 2 << "-";
+  QTest::newRow("fraction") << "2.5" << 2 << "2.5";
+}
+
+void TForm1Test::runReadsPowerBox() {
+  QFETCH(QString, typed);
+  QFETCH(int, power);
+  QFETCH(QString, shown);
+  TStopClicker stop(*form_);
+  RunMethod(form_->Button2, typed);
+  QCOMPARE(form_->Run.Power, power);
+  QCOMPARE(form_->SpinEdit1->text(), shown);
+  QCOMPARE(Lines(form_->Memo1).value(0), QStringLiteral("Method 2"));
+}
+
+void TForm1Test::method2RunShowsWholeMemo() {
+  RunMethod(form_->Button2, QStringLiteral("3"));
+  QCOMPARE(Lines(form_->Memo1),
+           QStringList({"Method 2",
+                        "Searching integers whose sum of third powers of digits equals the number",
+                        "There are 1,000 3-tuples and 220 sums of powers of digits of 3-tuples", "",
+                        "153", "370", "371", "407", "4 solutions"}));
+  QVERIFY2(FinishedStatus.match(form_->Label2->text()).hasMatch(),
+           qPrintable(form_->Label2->text()));
+  QCOMPARE(form_->Label2->size(), form_->Label2->sizeHint());
+  QVERIFY(!form_->Stopbtn->isVisible());
+  QVERIFY(!form_->View3Btn->isVisible());
+  QCOMPARE(QApplication::overrideCursor(), nullptr);
+}
+
+void TForm1Test::method3RunShowsExplainButton() {
+  RunMethod(form_->Button3, QStringLiteral("3"));
+  QCOMPARE(
+      Lines(form_->Memo1),
+      QStringList(
+          {"Method 3", "Searching integers whose sum of third powers of digits equals the number",
+           "There are 1,000 3-tuples and 220 sums of powers of digits of 3-tuples", "",
+           "Solution: 370", "Solution: 407", "Solution: 153", "Solution: 371", "4 solutions"}));
+  QVERIFY(form_->View3Btn->isVisible());
+  QVERIFY(!form_->Stopbtn->isVisible());
+  QCOMPARE(QApplication::overrideCursor(), nullptr);
+}
+
+void TForm1Test::nextRunHidesExplainButton_data() {
+  QTest::addColumn<QString>("button");
+  QTest::addColumn<QString>("title");
+  QTest::addColumn<bool>("visible");
+  QTest::newRow("method 1") << "Button1"
+                            << "Button 1" << false;
+  QTest::newRow("method 2") << "Button2"
+                            << "Method 2" << false;
+  QTest::newRow("method 3 again") << "Button3"
+                                  << "Method 3" << true;
+}
+
+void TForm1Test::nextRunHidesExplainButton() {
+  QFETCH(QString, button);
+  QFETCH(QString, title);
+  QFETCH(bool, visible);
+  RunMethod(form_->Button3, QStringLiteral("3"));
+  QVERIFY(form_->View3Btn->isVisible());
+  Click(form_->findChild<QPushButton*>(button));
+  QCOMPARE(Lines(form_->Memo1).value(0), title);
+  QCOMPARE(form_->View3Btn->isVisible(), visible);
+}
+
+void TForm1Test::explainButtonAppendsExplanation() {
+  const QString explanation = QString::fromUtf8(ExplanationText);
+  QVERIFY(explanation.startsWith(QStringLiteral("Button 3 Explanation:")));
+  QVERIFY(!explanation.contains(QLatin1Char('\n')));
+  form_->View3Btn->show();
+  Click(form_->View3Btn);
+  Click(form_->View3Btn);
+  QCOMPARE(Lines(form_->Memo1), QStringList({" ", "", explanation, "", explanation}));
+}
+
+// Method 2 with N = 9 finds its first solution only after 140 checkpoints,
+// so a prompt STOP leaves it with none.
+void TForm1Test::stopInterruptsRun() {
+  bool busyDuringRun = false;
+  TStopClicker stop(*form_, [&] {
+    const QCursor* cursor = QApplication::overrideCursor();
+    busyDuringRun = cursor != nullptr && cursor->shape() == Qt::WaitCursor;
+  });
+  RunMethod(form_->Button2, QStringLiteral("9"));
+  QVERIFY(stop.SawRun());
+  QVERIFY(busyDuringRun);
+  QVERIFY2(InterruptedStatus.match(form_->Label2->text()).hasMatch(),
+           qPrintable(form_->Label2->text()));
+  QCOMPARE(form_->Label2->size(), form_->Label2->sizeHint());
+  QCOMPARE(Lines(form_->Memo1).value(0), QStringLiteral("Method 2"));
+  QCOMPARE(Lines(form_->Memo1).constLast(), QStringLiteral("No solutions"));
+  QVERIFY(!form_->Stopbtn->isVisible());
+  QCOMPARE(QApplication::overrideCursor(), nullptr);
+}
+
+// Space on the focused method button and a click on a covered one both
+// reach the window while the run lets events through.
+void TForm1Test::startDuringRunIsIgnored() {
+  bool buttonHadFocus = false;
+  TStopClicker stop(*form_, [&] {
+    buttonHadFocus = form_->Button2->hasFocus();
+    QTest::keyClick(form_->Button2, Qt::Key_Space);
+    form_->Button1->click();
+  });
+  RunMethod(form_->Button2, QStringLiteral("9"));
+  QVERIFY(stop.SawRun());
+  QVERIFY(buttonHadFocus);
+  QCOMPARE(Lines(form_->Memo1),
+           QStringList({"Method 2",
+                        "Searching integers whose sum of ninth powers of digits equals the number",
+                        "There are 1,000,000,000 9-tuples and 48,620 sums of powers of digits of "
+                        "9-tuples",
+                        "", "No solutions"}));
+  QCOMPARE(QApplication::overrideCursor(), nullptr);
+}
+
+void TForm1Test::closeDuringRunWaitsForItsEnd() {
+  bool closedAtOnce = true;
+  bool visibleAfterClose = false;
+  TStopClicker stop(*form_, [&] {
+    closedAtOnce = form_->close();
+    visibleAfterClose = form_->isVisible();
+  });
+  RunMethod(form_->Button2, QStringLiteral("9"));
+  QVERIFY(stop.SawRun());
+  QVERIFY(!closedAtOnce);
+  QVERIFY(visibleAfterClose);
+  QVERIFY(InterruptedStatus.match(form_->Label2->text()).hasMatch());
+  QCOMPARE(Lines(form_->Memo1).constLast(), QStringLiteral("No solutions"));
+  QVERIFY(!form_->isVisible());
+}
+
+void TForm1Test::closeWhenIdleClosesAtOnce() {
+  RunMethod(form_->Button2, QStringLiteral("3"));
+  QVERIFY(form_->close());
+  QVERIFY(!form_->isVisible());
+}
+
+void TForm1Test::creditLineOpensHomePage() {
+  const QUrl home(QStringLiteral(VARNOK_HOME_URL));
+  TUrlRecorder recorder;
+  QDesktopServices::setUrlHandler(home.scheme(), &recorder, "Open");
+  QTest::mouseClick(form_->StaticText1, Qt::LeftButton);
+  QDesktopServices::unsetUrlHandler(home.scheme());
+  QCOMPARE(recorder.Opened, QList<QUrl>({home}));
+}
+
+void TForm1Test::separatorsFollowLocale_data() {
+  QTest::addColumn<QLocale>("locale");
+  QTest::addColumn<QByteArray>("decimal");
+  QTest::addColumn<QByteArray>("thousands");
+  QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates) << QByteArray(".")
+                           << QByteArray(",");
+  QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << QByteArray(",")
+                          << QByteArray(".");
+  QTest::newRow("French, narrow no-break space")
+      << QLocale(QLocale::French, QLocale::France) << QByteArray(",") << QByteArray("\xE2\x80\xAF");
+}
+
+void TForm1Test::separatorsFollowLocale() {
+  QFETCH(QLocale, locale);
+  QFETCH(QByteArray, decimal);
+  QFETCH(QByteArray, thousands);
+  QLocale::setDefault(locale);
+  const TNumberSeparators separators = form_->Separators();
+  QCOMPARE(QByteArray::fromStdString(separators.Decimal), decimal);
+  QCOMPARE(QByteArray::fromStdString(separators.Thousands), thousands);
+}
+
+namespace gui_tests {
+
+int RunMainWindowTests(int argc, char** argv) {
+  TForm1Test test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+}  // namespace gui_tests
+}  // namespace varnok
+
+#include "main_window_test.moc"
