@@ -1,6 +1,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "combinatorics/combo_set.h"
@@ -15,6 +16,28 @@ namespace {
 // A checkpoint falls on every multiple of 2^16 tuples counted.
 constexpr std::int64_t CheckpointMask = (std::int64_t{1} << 16) - 1;
 constexpr std::uint16_t DigitObjects = 10;
+
+// The digit powers indexed by generator object (1..10) rather than digit, so
+// that the loop can index by Picks directly.
+using TPowersByObject = std::array<std::int64_t, DigitObjects + 1>;
+
+TPowersByObject PowersByObject(const std::array<std::int64_t, 10>& digitPowers) {
+  TPowersByObject powers{};
+  for (std::size_t d = 0; d < digitPowers.size(); ++d) {
+    powers[d + 1] = digitPowers[d];
+  }
+  return powers;
+}
+
+// 1...1 with `count` ones: what reading objects instead of digits adds to the
+// value of `count` trailing positions.
+std::int64_t Repunit(std::size_t count) {
+  std::int64_t ones = 0;
+  for (std::size_t i = 0; i < count; ++i) {
+    ones = ones * 10 + 1;
+  }
+  return ones;
+}
 
 bool CheckpointStops(TSearchRun& run, int leadingDigit) {
   return run.Checkpoint(run.ElapsedText() + " seconds, checking  " + FormatDecimal(leadingDigit) +
@@ -36,27 +59,30 @@ void SearchAllTuples(TSearchRun& run) {
   run.BeginSearch("Button 1");
   const auto power = static_cast<std::size_t>(run.Power);
   GlobalCombo.Prepare(static_cast<std::uint16_t>(power), DigitObjects, TComboOrder::RepPerms);
-  const std::array<std::int64_t, 10> powers = run.DigitPowers;
+  const TPowersByObject powers = PowersByObject(run.DigitPowers);
+  const std::int64_t excess = Repunit(power - 1);
   const auto& picks = GlobalCombo.Picks;
   std::int64_t loopCount = run.LoopCount;
   while (GlobalCombo.NextArrangement()) {
-    const int leading = picks[1] - 1;
-    std::int64_t sum = powers[static_cast<std::size_t>(leading)];
+    const auto leading = static_cast<std::uint32_t>(picks[1]);
+    std::int64_t sum = powers[leading];
     if (sum <= 0) {
       continue;
     }
     ++loopCount;
-    if ((loopCount & CheckpointMask) == 0 && CheckpointStops(run, leading)) {
+    if ((loopCount & CheckpointMask) == 0 && CheckpointStops(run, static_cast<int>(leading) - 1)) {
       break;
     }
-    std::int64_t value = leading;
-    for (std::size_t i = 2; i <= power; ++i) {
-      const int digit = picks[i] - 1;
-      sum += powers[static_cast<std::size_t>(digit)];
-      value = value * 10 + digit;
+    // Objects are digits plus one: the value read from them exceeds the
+    // tuple's value by `excess`.
+    std::int64_t objects = leading - 1;
+    for (const std::int32_t pick : std::span(picks).subspan(2, power - 1)) {
+      const auto object = static_cast<std::uint32_t>(pick);
+      sum += powers[object];
+      objects = objects * 10 + object;
     }
-    if (sum == value) {
-      ReportSolution(run, value);
+    if (sum == objects - excess) {
+      ReportSolution(run, sum);
     }
   }
   run.LoopCount = loopCount;
