@@ -24,9 +24,14 @@ namespace varnok {
 
 namespace {
 
-constexpr int PowerMinimum = 2;
-constexpr int PowerMaximum = 15;
 constexpr int CreditLineDesignHeight = 23;
+constexpr QColor PaleYellow(0xFF, 0xFF, 0xDD);
+
+void SetColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
+  QPalette palette = widget->palette();
+  palette.setColor(role, colour);
+  widget->setPalette(palette);
+}
 
 QString FromUtf8(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -58,9 +63,7 @@ TForm1::TForm1(QWidget* parent) : TForm1(PrimaryScreenDpi(), parent) {}
 TForm1::TForm1(double logicalDpi, QWidget* parent)
     : QWidget(parent), Run(*this), scale_(logicalDpi) {
   setWindowTitle(QStringLiteral("Varnok's \"Toy\" Problem  V1.0"));
-  QPalette buttonFace = palette();
-  buttonFace.setColor(QPalette::Window, buttonFace.color(QPalette::Button));
-  setPalette(buttonFace);
+  SetColour(this, QPalette::Window, palette().color(QPalette::Button));
   setFont(DesignFont(14));
   resize(scale_.Px(1066), scale_.Px(700));
   CreateControls();
@@ -103,18 +106,7 @@ QPushButton* TForm1::AddButton(QPushButton* button, const QRect& geometry,
 
 // Creation order is also the tab order.
 void TForm1::CreateControls() {
-  StaticText1 = new TStaticText(CreditCaption(), this);
-  QFont creditFont = DesignFont(17);
-  creditFont.setBold(true);
-  creditFont.setUnderline(true);
-  StaticText1->setFont(creditFont);
-  StaticText1->setAlignment(Qt::AlignCenter);
-  StaticText1->setCursor(Qt::PointingHandCursor);
-  QPalette blueText = StaticText1->palette();
-  blueText.setColor(QPalette::WindowText, Qt::blue);
-  StaticText1->setPalette(blueText);
-  connect(StaticText1, &TStaticText::clicked, this, &TForm1::StaticText1Click);
-  DockCreditLine();
+  CreateCreditLine();
 
   Panel1 = new QWidget(this);
   Panel1->setGeometry(scale_.Rect(0, 0, 1065, 673));
@@ -122,12 +114,7 @@ void TForm1::CreateControls() {
   Label1 = AddLabel(QStringLiteral("Power (2..15)"), 896, 32);
   Label2 = AddLabel(QStringLiteral("Label2"), 40, 424);
 
-  Memo5 = AddMemo(scale_.Rect(32, 16, 817, 401));
-  Memo5->setFont(DesignFont(17));
-  QPalette paleYellow = Memo5->palette();
-  paleYellow.setColor(QPalette::Base, QColor(0xFF, 0xFF, 0xDD));
-  Memo5->setPalette(paleYellow);
-  Memo5->setPlainText(QString::fromUtf8(DescriptionText));
+  CreateDescription();
 
   Button1 = AddButton(new QPushButton(QStringLiteral("Button1"), Panel1),
                       scale_.Rect(887, 103, 86, 28), &TForm1::Button1Click);
@@ -135,7 +122,7 @@ void TForm1::CreateControls() {
   Memo1 = AddMemo(scale_.Rect(40, 456, 793, 201));
   Memo1->setPlainText(QStringLiteral(" "));
 
-  SpinEdit1 = new TSpinEdit(PowerMinimum, PowerMaximum, Panel1);
+  SpinEdit1 = new TSpinEdit(MinPower, MaxPower, Panel1);
   SpinEdit1->setGeometry(scale_.Rect(896, 56, 49, 26));
 
   Button2 = AddButton(new QPushButton(QStringLiteral("Button2"), Panel1),
@@ -153,6 +140,26 @@ void TForm1::CreateControls() {
   View3Btn->hide();
 
   NameControls();
+}
+
+void TForm1::CreateCreditLine() {
+  StaticText1 = new TStaticText(CreditCaption(), this);
+  QFont creditFont = DesignFont(17);
+  creditFont.setBold(true);
+  creditFont.setUnderline(true);
+  StaticText1->setFont(creditFont);
+  StaticText1->setAlignment(Qt::AlignCenter);
+  StaticText1->setCursor(Qt::PointingHandCursor);
+  SetColour(StaticText1, QPalette::WindowText, Qt::blue);
+  connect(StaticText1, &TStaticText::clicked, this, &TForm1::StaticText1Click);
+  DockCreditLine();
+}
+
+void TForm1::CreateDescription() {
+  Memo5 = AddMemo(scale_.Rect(32, 16, 817, 401));
+  Memo5->setFont(DesignFont(17));
+  SetColour(Memo5, QPalette::Base, PaleYellow);
+  Memo5->setPlainText(QString::fromUtf8(DescriptionText));
 }
 
 // Object names are the control names, for lookups and style sheets.

@@ -72,6 +72,8 @@ class TForm1 : public QWidget, public TSearchView {
 
  private:
   void CreateControls();
+  void CreateCreditLine();
+  void CreateDescription();
   void NameControls();
   QFont DesignFont(int designPixelSize) const;
   TLabel* AddLabel(const QString& caption, int left, int top);
