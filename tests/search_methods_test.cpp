@@ -44,6 +44,13 @@ struct TMemoCase {
   Lines Memo;
 };
 
+template <typename TCase>
+std::string PowerName(const ::testing::TestParamInfo<TCase>& param) {
+  std::string name = "N";
+  name += std::to_string(param.param.Power);
+  return name;
+}
+
 // ---- Method 2 -------------------------------------------------------------
 
 class SearchByCountingMemoTest : public ::testing::TestWithParam<TMemoCase> {};
@@ -68,7 +75,8 @@ INSTANTIATE_TEST_SUITE_P(
         TMemoCase{6, Concat(Header("Method 2", "sixth", "1,000,000", "5,005", "6"),
                             {"548834", "1 solution"})},
         TMemoCase{7, Concat(Header("Method 2", "seventh", "10,000,000", "11,440", "7"),
-                            {"1741725", "4210818", "9800817", "9926315", "4 solutions"})}));
+                            {"1741725", "4210818", "9800817", "9926315", "4 solutions"})}),
+    PowerName<TMemoCase>);
 
 TEST(SearchByCountingTest, LetsEventsThroughAfterEachSolution) {
   const TRecordingView view = RunSearch(SearchByCounting, 5);
@@ -112,7 +120,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TMemoCase{5, Concat(Header("Button 1", "fifth", "100,000", "2,002", "5"),
                                           {"54748", "92727", "93084", "3 solutions"})},
                       TMemoCase{6, Concat(Header("Button 1", "sixth", "1,000,000", "5,005", "6"),
-                                          {"548834", "1 solution"})}));
+                                          {"548834", "1 solution"})}),
+    PowerName<TMemoCase>);
 
 // N = 5 counts 90,000 tuples: one checkpoint, at the 65,536th (75535).
 TEST(SearchAllTuplesTest, StopEndsTheRunAtTheCheckpoint) {
@@ -162,7 +171,8 @@ INSTANTIATE_TEST_SUITE_P(
                   Concat(Header("Method 3", "seventh", "10,000,000", "11,440", "7"),
                          Solutions({"9800817", "4210818", "1741725", "9926315"}, "4 solutions"))},
         TMemoCase{8, Concat(Header("Method 3", "eighth", "100,000,000", "24,310", "8"),
-                            Solutions({"24678050", "24678051", "88593477"}, "3 solutions"))}));
+                            Solutions({"24678050", "24678051", "88593477"}, "3 solutions"))}),
+    PowerName<TMemoCase>);
 
 struct TResultsCase {
   int Power;
@@ -196,7 +206,8 @@ INSTANTIATE_TEST_SUITE_P(
         TResultsCase{12, {"No solutions"}, 461890},
         TResultsCase{13, Solutions({"564240140138"}, "1 solution"), 791350},
         TResultsCase{14, Solutions({"28116440335967"}, "1 solution"), 1314610},
-        TResultsCase{15, {"No solutions"}, 2124694}));
+        TResultsCase{15, {"No solutions"}, 2124694}),
+    PowerName<TResultsCase>);
 
 // N = 9 passes one checkpoint, in the pass over 9 digits, at the multiset
 // 233455777.
