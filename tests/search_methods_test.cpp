@@ -209,6 +209,16 @@ INSTANTIATE_TEST_SUITE_P(
         TResultsCase{15, {"No solutions"}, 2124694}),
     PowerName<TResultsCase>);
 
+// N = 2 runs only the pass over 2 digits: a pass over one digit is skipped.
+TEST(SearchMultisetsTest, MultisetsExaminedForSmallPowers) {
+  for (const auto& [power, multisets] : {std::pair{2, 55}, std::pair{3, 55 + 220}}) {
+    TRecordingView view(power);
+    TSearchRun run(view);
+    SearchMultisets(run);
+    EXPECT_EQ(run.LoopCount, multisets) << "N = " << power;
+  }
+}
+
 // N = 9 passes one checkpoint, in the pass over 9 digits, at the multiset
 // 233455777.
 TEST(SearchMultisetsTest, ProgressLineShowsTheSmallestDigit) {
