@@ -34,13 +34,26 @@ constexpr bool FitsIn128Bits(int width) {
 
 static_assert(FitsIn128Bits(38) && !FitsIn128Bits(39));
 
-using TPlan = std::variant<TWidthPlan<TUint128>, TWidthPlan<TUint256>>;
+// Each width gets the narrowest binary type its sums fit and just enough
+// 16-digit words for its decimal digits.
+using TPlan =
+    std::variant<TWidthPlan<TUint128, 1>, TWidthPlan<TUint128, 2>, TWidthPlan<TUint128, 3>,
+                 TWidthPlan<TUint256, 3>, TWidthPlan<TUint256, 4>>;
 
-TPlan MakePlan(int width) {
-  if (FitsIn128Bits(width)) {
-    return TWidthPlan<TUint128>(width);
+template <class TNum, int Words>
+std::unique_ptr<TPlan> PlanOf(int width) {
+  return std::make_unique<TPlan>(std::in_place_type<TWidthPlan<TNum, Words>>, width);
+}
+
+std::unique_ptr<TPlan> MakePlan(int width) {
+  constexpr int wordDigits = 16;
+  if (!FitsIn128Bits(width)) {
+    return width <= 3 * wordDigits ? PlanOf<TUint256, 3>(width) : PlanOf<TUint256, 4>(width);
   }
-  return TWidthPlan<TUint256>(width);
+  if (width <= wordDigits) {
+    return PlanOf<TUint128, 1>(width);
+  }
+  return width <= 2 * wordDigits ? PlanOf<TUint128, 2>(width) : PlanOf<TUint128, 3>(width);
 }
 
 // Walks the multisets of one width with the given numbers of nines and
@@ -115,7 +128,7 @@ class TBandSearch {
       }
       const TTask& task = Tasks[index];
       const auto slot = static_cast<std::size_t>(task.Width - FirstWidth);
-      if (!WalkTask(Plans[slot], task.Nines, task.Eights, Stop, TaskFound[index])) {
+      if (!WalkTask(*Plans[slot], task.Nines, task.Eights, Stop, TaskFound[index])) {
         break;
       }
       if (Pending[slot].fetch_sub(1, std::memory_order_acq_rel) == 1) {
@@ -153,7 +166,7 @@ class TBandSearch {
 
   int FirstWidth;
   const std::atomic<bool>& Stop;
-  std::vector<TPlan> Plans;                     // by slot = width - FirstWidth
+  std::vector<std::unique_ptr<TPlan>> Plans;    // by slot = width - FirstWidth
   std::vector<std::size_t> FirstTaskOfSlot;     // by slot
   std::unique_ptr<std::atomic<int>[]> Pending;  // tasks not yet done, by slot
   std::vector<TTask> Tasks;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cstdint>
@@ -8,19 +7,34 @@
 #include <vector>
 
 #include "search/decimal_digits.h"
+#include "search/digit_tally.h"
+#include "search/packed_decimal.h"
 
 namespace varnok {
 
-// What one width's search needs to know, computed once and shared read-only
-// by every thread: the digit powers and the range of width-digit numbers.
-template <class TNum>
+inline constexpr int MaxDigitCount = 60;  // of one digit in one number
+
+// What one width's search needs, computed once and shared read-only by every
+// thread: the digit powers, their multiples, and the range of width-digit
+// numbers, each both as a binary number (TNum, the exact value the search
+// compares) and as packed decimal digits (what the digit tests read).
+template <class TNum, int Words>
 struct TWidthPlan {
+  using TDecimal = TPackedDecimal<Words>;
+
   explicit TWidthPlan(int width) : Width(width) {
-    for (std::uint64_t digit = 0; digit < 10; ++digit) {
-      Powers[digit] = PowerOf(digit, width);
+    for (int digit = 0; digit < 10; ++digit) {
+      const TNum power = PowerOf(static_cast<std::uint64_t>(digit), width);
+      const TDecimal powerDigits = DecimalOf(power);
+      for (int count = 1; count <= width; ++count) {
+        Multiples[digit][count] = Multiples[digit][count - 1] + power;
+        DecimalMultiples[digit][count] = DecimalMultiples[digit][count - 1] + powerDigits;
+      }
     }
     Lowest = PowerOf(10, width - 1);
-    Highest = PowerOf(10, width - 1) * 10 - 1;
+    Highest = Lowest * 10 - 1;
+    LowestDigits = DecimalOf(Lowest);
+    HighestDigits = DecimalOf(Highest);
   }
 
   static TNum PowerOf(std::uint64_t base, int exponent) {
@@ -31,10 +45,23 @@ struct TWidthPlan {
     return result;
   }
 
+  TDecimal DecimalOf(const TNum& value) const {
+    std::array<std::uint8_t, TDecimal::MaxDigits> digits{};
+    WriteDecimalDigits(value, TDecimal::MaxDigits, digits.data());
+    return TDecimal::FromDigits(digits.data(), TDecimal::MaxDigits);
+  }
+
+  const TNum& Power(int digit) const { return Multiples[digit][1]; }
+  const TDecimal& DecimalPower(int digit) const { return DecimalMultiples[digit][1]; }
+
   int Width;
-  std::array<TNum, 10> Powers{};  // Powers[d] = d^Width
-  TNum Lowest;                    // 10^(Width-1)
-  TNum Highest;                   // 10^Width - 1
+  // Multiples[d][c] = c * d^Width, for c = 0..Width.
+  std::array<std::array<TNum, MaxDigitCount + 1>, 10> Multiples{};
+  std::array<std::array<TDecimal, MaxDigitCount + 1>, 10> DecimalMultiples{};
+  TNum Lowest{};   // 10^(Width-1)
+  TNum Highest{};  // 10^Width - 1
+  TDecimal LowestDigits;
+  TDecimal HighestDigits;
 };
 
 // A depth-first walk over the digit multisets of one width: it chooses how
@@ -42,11 +69,13 @@ struct TWidthPlan {
 // chosen so far. A branch is dropped as soon as the sums it can still reach
 // leave the range of width-digit numbers, or when the leading digits those
 // sums all share need more of a digit than the branch can hold.
-template <class TNum>
+template <class TNum, int Words>
 class TMultisetWalk {
  public:
-  TMultisetWalk(const TWidthPlan<TNum>& plan, const std::atomic<bool>& stop)
-      : Plan(plan), Stop(stop) {}
+  using TPlan = TWidthPlan<TNum, Words>;
+  using TDecimal = TPackedDecimal<Words>;
+
+  TMultisetWalk(const TPlan& plan, const std::atomic<bool>& stop) : Plan(plan), Stop(stop) {}
 
   // Walks the multisets with the given numbers of nines and eights; answers
   // false when the stop flag cut the walk short.
@@ -58,84 +87,94 @@ class TMultisetWalk {
     }
     Counts[9] = nines;
     Counts[8] = eights;
-    const TNum sum = Plan.Powers[9] * static_cast<std::uint64_t>(nines) +
-                     Plan.Powers[8] * static_cast<std::uint64_t>(eights);
-    if (MayReachSolution(7, remaining, sum)) {
-      Descend(7, remaining, sum);
+    const TBranch top{Plan.Multiples[9][nines] + Plan.Multiples[8][eights],
+                      Plan.DecimalMultiples[9][nines] + Plan.DecimalMultiples[8][eights],
+                      {0, 0},
+                      HeadroomOf(9, nines) + HeadroomOf(8, eights)};
+    TPrefix prefix;
+    if (MayReachSolution(7, remaining, top, prefix)) {
+      Descend(7, remaining, {top.Sum, top.SumDigits, prefix, top.Headroom});
     }
     return !Stopped;
   }
 
  private:
-  using TDigits = std::array<std::uint8_t, 64>;
+  // The leading digits shared by every sum a branch can reach.
+  struct TPrefix {
+    TDigitTally Tally = 0;  // how many of each digit they hold
+    int Length = 0;
+  };
+
+  // A branch of the walk: the counts of some top digits are chosen.
+  struct TBranch {
+    TNum Sum;              // power sum of the digits chosen
+    TDecimal SumDigits;    // the same sum in decimal
+    TPrefix Prefix;        // shared by every sum the branch reaches
+    TDigitTally Headroom;  // the chosen counts as limits (see HeadroomOf)
+  };
 
   // Counts of the digits above `digit` are chosen; `remaining` digits, each
   // at most `digit`, are still to come.
-  void Descend(int digit, int remaining, TNum sum) {
+  void Descend(int digit, int remaining, TBranch branch) {
     if (Stop.load(std::memory_order_relaxed)) {
       Stopped = true;
       return;
     }
     if (digit == 0) {
       Counts[0] = remaining;
-      CheckLeaf(sum);
+      CheckLeaf(branch.Sum);
       return;
     }
-    const TNum& power = Plan.Powers[static_cast<std::size_t>(digit)];
-    for (int count = 0; count <= remaining && sum <= Plan.Highest && !Stopped; ++count) {
+    const TNum& power = Plan.Power(digit);
+    const TDecimal& powerDigits = Plan.DecimalPower(digit);
+    const TDigitTally headroom = branch.Headroom;
+    for (int count = 0; count <= remaining && branch.Sum <= Plan.Highest && !Stopped; ++count) {
       Counts[digit] = count;
-      if (MayReachSolution(digit - 1, remaining - count, sum)) {
-        Descend(digit - 1, remaining - count, sum);
+      branch.Headroom = headroom + HeadroomOf(digit, count);
+      TPrefix prefix;
+      if (MayReachSolution(digit - 1, remaining - count, branch, prefix)) {
+        Descend(digit - 1, remaining - count,
+                {branch.Sum, branch.SumDigits, prefix, branch.Headroom});
       }
-      sum += power;
+      branch.Sum += power;
+      branch.SumDigits += powerDigits;
     }
   }
 
   // Whether some choice of `remaining` digits, each at most `digit`, added
-  // to `sum` can give a width-digit number made of the chosen digits.
-  bool MayReachSolution(int digit, int remaining, const TNum& sum) const {
-    TNum high =
-        sum + Plan.Powers[static_cast<std::size_t>(digit)] * static_cast<std::uint64_t>(remaining);
-    if (high < Plan.Lowest || sum > Plan.Highest) {
+  // to the branch's sum can give a width-digit number made of the chosen
+  // digits; fills in the prefix that all such sums share.
+  bool MayReachSolution(int digit, int remaining, const TBranch& branch, TPrefix& prefix) const {
+    const TNum high = branch.Sum + Plan.Multiples[digit][remaining];
+    if (high < Plan.Lowest || branch.Sum > Plan.Highest) {
       return false;
     }
-    const TNum low = std::max(sum, Plan.Lowest);
-    high = std::min(high, Plan.Highest);
-    return SharedPrefixFits(digit, remaining, low, high);
+    const TDecimal& lowDigits = branch.Sum < Plan.Lowest ? Plan.LowestDigits : branch.SumDigits;
+    const TDecimal highDigits = high > Plan.Highest
+                                    ? Plan.HighestDigits
+                                    : branch.SumDigits + Plan.DecimalMultiples[digit][remaining];
+    prefix = ExtendPrefix(branch.Prefix, lowDigits, highDigits);
+    return !ExceedsHeadroom(prefix.Tally, branch.Headroom) &&
+           CountUpTo(prefix.Tally, digit) <= remaining;
   }
 
-  // The sums low..high all begin with the digits low and high share. Those
-  // digits must fit the multiset: no more of a chosen digit than chosen, and
-  // no more of the digits still open than there are places left.
-  bool SharedPrefixFits(int digit, int remaining, const TNum& low, const TNum& high) const {
-    TDigits lowDigits;
-    TDigits highDigits;
-    WriteDecimalDigits(low, Plan.Width, lowDigits.data());
-    WriteDecimalDigits(high, Plan.Width, highDigits.data());
-    std::array<int, 10> prefixCounts{};
-    for (int i = 0; i < Plan.Width && lowDigits[static_cast<std::size_t>(i)] ==
-                                          highDigits[static_cast<std::size_t>(i)];
-         ++i) {
-      ++prefixCounts[lowDigits[static_cast<std::size_t>(i)]];
+  // The prefix of low..high, knowing that it begins with `known`.
+  TPrefix ExtendPrefix(TPrefix known, const TDecimal& low, const TDecimal& high) const {
+    const int firstDifference = low.HighestDifference(high);
+    for (int place = Plan.Width - 1 - known.Length; place > firstDifference; --place) {
+      known.Tally += TallyOf(low.Digit(place));
     }
-    int open = 0;
-    for (int d = 0; d < 10; ++d) {
-      if (d > digit &&
-          prefixCounts[static_cast<std::size_t>(d)] > Counts[static_cast<std::size_t>(d)]) {
-        return false;
-      }
-      if (d <= digit) {
-        open += prefixCounts[static_cast<std::size_t>(d)];
-      }
-    }
-    return open <= remaining;
+    known.Length = Plan.Width - 1 - firstDifference;
+    return known;
   }
 
+  // Compares the digits of the sum, taken afresh from its binary value, with
+  // the chosen counts.
   void CheckLeaf(const TNum& sum) {
     if (sum < Plan.Lowest || sum > Plan.Highest) {
       return;
     }
-    TDigits digits;
+    std::array<std::uint8_t, MaxDigitCount> digits{};
     WriteDecimalDigits(sum, Plan.Width, digits.data());
     std::array<int, 10> sumCounts{};
     for (int i = 0; i < Plan.Width; ++i) {
@@ -146,7 +185,7 @@ class TMultisetWalk {
     }
   }
 
-  const TWidthPlan<TNum>& Plan;
+  const TPlan& Plan;
   const std::atomic<bool>& Stop;
   std::array<int, 10> Counts{};
   std::vector<std::string>* Found = nullptr;
