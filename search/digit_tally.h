@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 namespace varnok {
@@ -41,6 +42,39 @@ constexpr int CountUpTo(TDigitTally tally, int digit) {
   const int shift = TallyFieldBits * (digit + 1);
   const TDigitTally low = shift >= 60 ? tally : tally & ((TDigitTally{1} << shift) - 1);
   return static_cast<int>(((low * fieldSum) >> 54) & TallyFieldMax);
+}
+
+namespace tally_detail {
+
+// The tally of the two digits of a packed-decimal byte; a nibble of 0xF
+// stands for no digit.
+constexpr std::array<TDigitTally, 256> MakeByteTallies() {
+  std::array<TDigitTally, 256> tallies{};
+  for (int byte = 0; byte < 256; ++byte) {
+    for (const int digit : {byte & 0xF, byte >> 4}) {
+      if (digit < 10) {
+        tallies[static_cast<std::size_t>(byte)] += TallyOf(digit);
+      }
+    }
+  }
+  return tallies;
+}
+
+inline constexpr std::array<TDigitTally, 256> ByteTallies = MakeByteTallies();
+
+}  // namespace tally_detail
+
+// The tally of the lowest `count` (at most 16) digits of a packed-decimal
+// word, two digits per table look-up.
+constexpr TDigitTally TallyOfWindow(std::uint64_t window, int count) {
+  if (count < 16) {
+    window |= ~std::uint64_t{0} << (4 * count);  // no digit above `count`
+  }
+  TDigitTally tally = 0;
+  for (int byte = 0; byte < (count + 1) / 2; ++byte) {
+    tally += tally_detail::ByteTallies[(window >> (8 * byte)) & 0xFF];
+  }
+  return tally;
 }
 
 }  // namespace varnok

@@ -33,6 +33,63 @@ class TPackedDecimal {
                             0xF);
   }
 
+  // `count` (at most 16) digits from `lowPlace` up, as one word with the
+  // digit at lowPlace in the lowest nibble and zeros above `count`.
+  constexpr std::uint64_t Window(int lowPlace, int count) const {
+    const auto word = static_cast<std::size_t>(lowPlace / 16);
+    const int shift = 4 * (lowPlace % 16);
+    std::uint64_t window = Words_[word] >> shift;
+    if (shift != 0 && word + 1 < Words_.size()) {
+      window |= Words_[word + 1] << (64 - shift);
+    }
+    return count >= 16 ? window : window & ((std::uint64_t{1} << (4 * count)) - 1);
+  }
+
+  // Whether the value made of the lowest `places` digits is at least `bound`.
+  constexpr bool LowPlacesReach(const TPackedDecimal& bound, int places) const {
+    for (int word = Words - 1; word >= 0; --word) {
+      const int placesInWord = places - 16 * word;
+      std::uint64_t mine = Words_[static_cast<std::size_t>(word)];
+      if (placesInWord <= 0) {
+        mine = 0;
+      } else if (placesInWord < 16) {
+        mine &= (std::uint64_t{1} << (4 * placesInWord)) - 1;
+      }
+      const std::uint64_t theirs = bound.Words_[static_cast<std::size_t>(word)];
+      if (mine != theirs) {
+        return mine > theirs;
+      }
+    }
+    return true;
+  }
+
+  // The lowest place from `place` up whose digit is not 9, or MaxDigits
+  // when there is none.
+  constexpr int FirstNonNineFrom(int place) const {
+    while (place < MaxDigits && Digit(place) == 9) {
+      ++place;
+    }
+    return place;
+  }
+
+  // 10^places minus the value, which must be below 10^places: the nines'
+  // complement of the lowest `places` digits, plus one.
+  constexpr TPackedDecimal TensComplement(int places) const {
+    TPackedDecimal complement;
+    for (int word = 0; word < Words; ++word) {
+      const int placesInWord = places - 16 * word;
+      std::uint64_t nines = placesInWord <= 0 ? 0 : ~std::uint64_t{0};
+      if (placesInWord > 0 && placesInWord < 16) {
+        nines = (std::uint64_t{1} << (4 * placesInWord)) - 1;
+      }
+      complement.Words_[static_cast<std::size_t>(word)] =
+          (NineInEveryNibble & nines) - Words_[static_cast<std::size_t>(word)];
+    }
+    TPackedDecimal one;
+    one.Words_[0] = 1;
+    return complement += one;
+  }
+
   // The highest place where the two values differ, or -1 when they are equal.
   constexpr int HighestDifference(const TPackedDecimal& other) const {
     for (int word = Words - 1; word >= 0; --word) {
@@ -76,6 +133,7 @@ class TPackedDecimal {
 
  private:
   static constexpr std::uint64_t SixInEveryNibble = 0x6666'6666'6666'6666ULL;
+  static constexpr std::uint64_t NineInEveryNibble = 0x9999'9999'9999'9999ULL;
   // The lowest bit of nibbles 1..15: where a carry out of the nibble below
   // arrives.
   static constexpr std::uint64_t NibbleCarryBits = 0x1111'1111'1111'1110ULL;

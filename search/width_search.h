@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cstdint>
@@ -31,6 +32,14 @@ struct TWidthPlan {
         DecimalMultiples[digit][count] = DecimalMultiples[digit][count - 1] + powerDigits;
       }
     }
+    for (int digit = 0; digit < 10; ++digit) {
+      NinesGap[digit] = (DigitPowerModNine(digit, width) - digit % 9 + 9) % 9;
+      for (int count = 0; count <= width; ++count) {
+        const TDecimal& span = DecimalMultiples[digit][count];
+        SpanPlaces[digit][count] = span.HighestDifference(TDecimal{}) + 1;
+        SpanComplements[digit][count] = span.TensComplement(SpanPlaces[digit][count]);
+      }
+    }
     Lowest = PowerOf(10, width - 1);
     Highest = Lowest * 10 - 1;
     LowestDigits = DecimalOf(Lowest);
@@ -43,6 +52,14 @@ struct TWidthPlan {
       result = result * base;
     }
     return result;
+  }
+
+  static int DigitPowerModNine(int digit, int exponent) {
+    int residue = 1;
+    for (int i = 0; i < exponent; ++i) {
+      residue = residue * digit % 9;
+    }
+    return residue;
   }
 
   TDecimal DecimalOf(const TNum& value) const {
@@ -58,6 +75,14 @@ struct TWidthPlan {
   // Multiples[d][c] = c * d^Width, for c = 0..Width.
   std::array<std::array<TNum, MaxDigitCount + 1>, 10> Multiples{};
   std::array<std::array<TDecimal, MaxDigitCount + 1>, 10> DecimalMultiples{};
+  // For the multiple c * d^Width: how many digits it has (k), and 10^k - it,
+  // the least value of the low k digits of a sum that makes adding the
+  // multiple carry into place k.
+  std::array<std::array<int, MaxDigitCount + 1>, 10> SpanPlaces{};
+  std::array<std::array<TDecimal, MaxDigitCount + 1>, 10> SpanComplements{};
+  // (d^Width - d) mod 9: what a digit d adds to the difference between a
+  // number and its digit sum, modulo 9.
+  std::array<int, 10> NinesGap{};
   TNum Lowest{};   // 10^(Width-1)
   TNum Highest{};  // 10^Width - 1
   TDecimal LowestDigits;
@@ -128,17 +153,37 @@ class TMultisetWalk {
     const TNum& power = Plan.Power(digit);
     const TDecimal& powerDigits = Plan.DecimalPower(digit);
     const TDigitTally headroom = branch.Headroom;
-    for (int count = 0; count <= remaining && branch.Sum <= Plan.Highest && !Stopped; ++count) {
+    const int ninesResidue = digit == 2 ? NinesResidueAboveTwo() : 0;
+    // The prefix already holds `fewest` of this digit, and the smaller
+    // digits it holds need places of their own.
+    const int fewest = CountIn(branch.Prefix.Tally, digit);
+    const int most = remaining - CountUpTo(branch.Prefix.Tally, digit - 1);
+    branch.Sum += Plan.Multiples[digit][fewest];
+    branch.SumDigits += Plan.DecimalMultiples[digit][fewest];
+    for (int count = fewest; count <= most && branch.Sum <= Plan.Highest && !Stopped; ++count) {
       Counts[digit] = count;
       branch.Headroom = headroom + HeadroomOf(digit, count);
       TPrefix prefix;
-      if (MayReachSolution(digit - 1, remaining - count, branch, prefix)) {
+      if ((digit != 2 || (ninesResidue + count * Plan.NinesGap[2]) % 9 == 0) &&
+          MayReachSolution(digit - 1, remaining - count, branch, prefix)) {
         Descend(digit - 1, remaining - count,
                 {branch.Sum, branch.SumDigits, prefix, branch.Headroom});
       }
       branch.Sum += power;
       branch.SumDigits += powerDigits;
     }
+  }
+
+  // A number leaves the same remainder modulo 9 as its digit sum, so the
+  // gaps (d^Width - d) of its digits add up to a multiple of 9. Ones and
+  // zeros have no gap: once the digits 3..9 are chosen, this remainder fixes
+  // the number of twos modulo 9.
+  int NinesResidueAboveTwo() const {
+    int residue = 0;
+    for (int digit = 3; digit < 10; ++digit) {
+      residue += Counts[digit] * Plan.NinesGap[digit];
+    }
+    return residue % 9;
   }
 
   // Whether some choice of `remaining` digits, each at most `digit`, added
@@ -149,20 +194,45 @@ class TMultisetWalk {
     if (high < Plan.Lowest || branch.Sum > Plan.Highest) {
       return false;
     }
-    const TDecimal& lowDigits = branch.Sum < Plan.Lowest ? Plan.LowestDigits : branch.SumDigits;
-    const TDecimal highDigits = high > Plan.Highest
-                                    ? Plan.HighestDigits
-                                    : branch.SumDigits + Plan.DecimalMultiples[digit][remaining];
-    prefix = ExtendPrefix(branch.Prefix, lowDigits, highDigits);
+    const bool belowRange = branch.Sum < Plan.Lowest;
+    const TDecimal& lowDigits = belowRange ? Plan.LowestDigits : branch.SumDigits;
+    const int firstDifference = belowRange || high > Plan.Highest
+                                    ? ClampedFirstDifference(digit, remaining, branch, high)
+                                    : FirstDifference(digit, remaining, branch.SumDigits);
+    prefix = ExtendPrefix(branch.Prefix, lowDigits, firstDifference);
     return !ExceedsHeadroom(prefix.Tally, branch.Headroom) &&
            CountUpTo(prefix.Tally, digit) <= remaining;
   }
 
-  // The prefix of low..high, knowing that it begins with `known`.
-  TPrefix ExtendPrefix(TPrefix known, const TDecimal& low, const TDecimal& high) const {
-    const int firstDifference = low.HighestDifference(high);
-    for (int place = Plan.Width - 1 - known.Length; place > firstDifference; --place) {
-      known.Tally += TallyOf(low.Digit(place));
+  // The highest place where low and low + m differ, m = remaining * digit^Width
+  // having k digits: place k - 1 when the addition does not carry into place
+  // k; otherwise the carry runs up through nines to the first other digit.
+  int FirstDifference(int digit, int remaining, const TDecimal& low) const {
+    const int spanPlaces = Plan.SpanPlaces[digit][remaining];
+    if (!low.LowPlacesReach(Plan.SpanComplements[digit][remaining], spanPlaces)) {
+      return spanPlaces - 1;
+    }
+    return low.FirstNonNineFrom(spanPlaces);
+  }
+
+  // The same when the reachable sums reach out of the range of width-digit
+  // numbers and are cut to it.
+  int ClampedFirstDifference(int digit, int remaining, const TBranch& branch,
+                             const TNum& high) const {
+    const TDecimal& low = branch.Sum < Plan.Lowest ? Plan.LowestDigits : branch.SumDigits;
+    if (high > Plan.Highest) {
+      return low.HighestDifference(Plan.HighestDigits);
+    }
+    return low.HighestDifference(branch.SumDigits + Plan.DecimalMultiples[digit][remaining]);
+  }
+
+  // The prefix whose highest differing place is firstDifference, knowing
+  // that it begins with `known`: the digits in between are added to its tally.
+  TPrefix ExtendPrefix(TPrefix known, const TDecimal& low, int firstDifference) const {
+    const int top = Plan.Width - 1 - known.Length;  // highest place not yet tallied
+    for (int place = firstDifference + 1; place <= top; place += 16) {
+      const int count = std::min(16, top - place + 1);
+      known.Tally += TallyOfWindow(low.Window(place, count), count);
     }
     known.Length = Plan.Width - 1 - firstDifference;
     return known;
