@@ -19,15 +19,22 @@ Arrangement Current(const TComboSet& combo) {
   return Arrangement(combo.Picks.begin() + 1, combo.Picks.begin() + 1 + combo.PickCount);
 }
 
-// Every arrangement NextArrangement gives after Prepare(r, n, order).
-Sequence Walk(int r, int n, TComboOrder order) {
-  TComboSet combo;
-  combo.Prepare(static_cast<std::uint16_t>(r), static_cast<std::uint16_t>(n), order);
+// The arrangements NextArrangement still gives, but no more than one past the
+// count, so that a generator that runs on fails rather than hangs.
+Sequence Drain(TComboSet& combo) {
   Sequence out;
-  while (combo.NextArrangement()) {
+  while (static_cast<std::int64_t>(out.size()) <= combo.ArrangementCount() &&
+         combo.NextArrangement()) {
     out.push_back(Current(combo));
   }
   return out;
+}
+
+// Every arrangement after Prepare(r, n, order).
+Sequence Walk(int r, int n, TComboOrder order) {
+  TComboSet combo;
+  combo.Prepare(static_cast<std::uint16_t>(r), static_cast<std::uint16_t>(n), order);
+  return Drain(combo);
 }
 
 // The independent enumeration: every r-sequence over 1..n whose values pass
@@ -296,7 +303,7 @@ void CheckWalk(TComboOrder order, int r, int n) {
   ExpectSentinels(combo);
   std::int64_t count = 0;
   Arrangement previous;
-  while (combo.NextArrangement()) {
+  while (count <= combo.ArrangementCount() && combo.NextArrangement()) {
     const Arrangement a = Current(combo);
     ExpectSentinels(combo);
     EXPECT_TRUE(std::all_of(a.begin(), a.end(), [n](int v) { return v >= 1 && v <= n; }));
@@ -368,11 +375,7 @@ TEST(ComboSetTest, PrepareDiscardsAnUnfinishedWalk) {
     ASSERT_TRUE(combo.NextArrangement());
   }
   combo.Prepare(2, 3, TComboOrder::LexPermsDesc);
-  Sequence s;
-  while (combo.NextArrangement()) {
-    s.push_back(Current(combo));
-  }
-  EXPECT_EQ(s, Expected(TComboOrder::LexPermsDesc, 2, 3));
+  EXPECT_EQ(Drain(combo), Expected(TComboOrder::LexPermsDesc, 2, 3));
 }
 
 // At the largest pick counts (r capped at 100, n up to 65535) the sentinel
