@@ -12,8 +12,6 @@ namespace varnok {
 
 namespace {
 
-constexpr std::uint16_t DigitObjects = 10;
-
 std::int64_t CountArrangements(std::int32_t power, TComboOrder order) {
   GlobalCombo.Prepare(static_cast<std::uint16_t>(power), DigitObjects, order);
   return GlobalCombo.ArrangementCount();

@@ -14,6 +14,9 @@ namespace varnok {
 inline constexpr std::int32_t MinPower = 2;
 inline constexpr std::int32_t MaxPower = 15;
 
+// The generator's objects 1..10 stand for the digits 0..9.
+inline constexpr std::uint16_t DigitObjects = 10;
+
 // The ordinal of each power, indexed 2..15, as the header line shows it
 // ("twelvth" is the program's own spelling).
 inline constexpr std::array<std::string_view, MaxPower + 1> OrdinalNames = {

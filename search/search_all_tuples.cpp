@@ -6,6 +6,7 @@
 
 #include "combinatorics/combo_set.h"
 #include "search/methods.h"
+#include "search/progress_text.h"
 #include "search/run_frame.h"
 #include "search/text_format.h"
 
@@ -15,7 +16,6 @@ namespace {
 
 // A checkpoint falls on every multiple of 2^16 tuples counted.
 constexpr std::int64_t CheckpointMask = (std::int64_t{1} << 16) - 1;
-constexpr std::uint16_t DigitObjects = 10;
 
 // The digit powers indexed by generator object (1..10) rather than digit, so
 // that the loop can index by Picks directly.
@@ -37,11 +37,6 @@ std::int64_t Repunit(std::size_t count) {
     ones = ones * 10 + 1;
   }
   return ones;
-}
-
-bool CheckpointStops(TSearchRun& run, int leadingDigit) {
-  return run.Checkpoint(run.ElapsedText() + " seconds, checking  " + FormatDecimal(leadingDigit) +
-                        run.XTail);
 }
 
 void ReportSolution(TSearchRun& run, std::int64_t solution) {
@@ -72,7 +67,8 @@ void SearchAllTuples(TSearchRun& run) {
       continue;
     }
     ++loopCount;
-    if ((loopCount & CheckpointMask) == 0 && CheckpointStops(run, static_cast<int>(leading) - 1)) {
+    if ((loopCount & CheckpointMask) == 0 &&
+        run.Checkpoint(LeadingDigitProgress(run, static_cast<int>(leading) - 1))) {
       break;
     }
     // Objects are digits plus one: the value read from them exceeds the

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "search/methods.h"
+#include "search/progress_text.h"
 #include "search/run_frame.h"
 #include "search/text_format.h"
 
@@ -21,10 +22,6 @@ std::int64_t DigitPowerSum(std::int64_t number, const std::array<std::int64_t, 1
     number /= 10;
   } while (number != 0);
   return sum;
-}
-
-bool CheckpointStops(TSearchRun& run, std::int64_t candidate) {
-  return run.Checkpoint(run.ElapsedText() + " seconds, checking " + FormatDecimal(candidate) + " ");
 }
 
 void ReportSolution(TSearchRun& run, std::int64_t solution) {
@@ -45,7 +42,7 @@ void SearchByCounting(TSearchRun& run) {
   std::int64_t candidate = run.LowerBound / 10;
   while (candidate < last) {
     ++candidate;
-    if ((candidate & CheckpointMask) == 0 && CheckpointStops(run, candidate)) {
+    if ((candidate & CheckpointMask) == 0 && run.Checkpoint(CandidateProgress(run, candidate))) {
       break;
     }
     if (DigitPowerSum(candidate, powers) == candidate) {

@@ -7,6 +7,7 @@
 #include "numeric/integer_power.h"
 #include "search/methods.h"
 #include "search/multiset_check.h"
+#include "search/progress_text.h"
 #include "search/run_frame.h"
 #include "search/text_format.h"
 
@@ -16,12 +17,6 @@ namespace {
 
 // A checkpoint falls on every multiple of 2^16 multisets examined.
 constexpr std::int64_t CheckpointMask = (std::int64_t{1} << 16) - 1;
-constexpr std::uint16_t DigitObjects = 10;
-
-bool CheckpointStops(TSearchRun& run, int leadingDigit) {
-  return run.Checkpoint(run.ElapsedText() + " seconds, checking  " + FormatDecimal(leadingDigit) +
-                        run.XTail);
-}
 
 void ReportSolution(TSearchRun& run, std::int64_t solution) {
   run.View().AppendResult("Solution: " + FormatDecimal(solution));
@@ -46,7 +41,8 @@ void SearchPass(TSearchRun& run, int k) {
     digits.Digits[0] = static_cast<std::uint8_t>(picks[1] - 1);
     std::int64_t sum = powers[digits.Digits[0]];
     ++loopCount;
-    if ((loopCount & CheckpointMask) == 0 && CheckpointStops(run, picks[1] - 1)) {
+    if ((loopCount & CheckpointMask) == 0 &&
+        run.Checkpoint(LeadingDigitProgress(run, picks[1] - 1))) {
       break;
     }
     for (std::size_t j = 1; j < static_cast<std::size_t>(k); ++j) {
