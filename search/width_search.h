@@ -15,6 +15,21 @@ namespace varnok {
 
 inline constexpr int MaxDigitCount = 60;  // of one digit in one number
 
+// What the walk needs to know of one multiple c * d^Width, kept together so
+// that testing a branch touches one place in memory.
+template <class TNum, int Words>
+struct TDigitMultiple {
+  TNum Value{};
+  TPackedDecimal<Words> Digits;  // the same in decimal
+  int Places = 0;                // how many digits it has, k
+  // 10^k - Value: the least value of the low k digits of a sum that makes
+  // adding this multiple carry into place k.
+  TPackedDecimal<Words> CarryFrom;
+  // Bit g is set when some c digits, each at most d, have gaps (see
+  // TWidthPlan::NinesGap) adding up to g modulo 9.
+  std::uint16_t ReachableGaps = 0;
+};
+
 // What one width's search needs, computed once and shared read-only by every
 // thread: the digit powers, their multiples, and the range of width-digit
 // numbers, each both as a binary number (TNum, the exact value the search
@@ -27,17 +42,16 @@ struct TWidthPlan {
     for (int digit = 0; digit < 10; ++digit) {
       const TNum power = PowerOf(static_cast<std::uint64_t>(digit), width);
       const TDecimal powerDigits = DecimalOf(power);
-      for (int count = 1; count <= width; ++count) {
-        Multiples[digit][count] = Multiples[digit][count - 1] + power;
-        DecimalMultiples[digit][count] = DecimalMultiples[digit][count - 1] + powerDigits;
-      }
-    }
-    for (int digit = 0; digit < 10; ++digit) {
       NinesGap[digit] = (DigitPowerModNine(digit, width) - digit % 9 + 9) % 9;
       for (int count = 0; count <= width; ++count) {
-        const TDecimal& span = DecimalMultiples[digit][count];
-        SpanPlaces[digit][count] = span.HighestDifference(TDecimal{}) + 1;
-        SpanComplements[digit][count] = span.TensComplement(SpanPlaces[digit][count]);
+        TDigitMultiple<TNum, Words>& multiple = Multiples[digit][count];
+        if (count > 0) {
+          multiple.Value = Multiples[digit][count - 1].Value + power;
+          multiple.Digits = Multiples[digit][count - 1].Digits + powerDigits;
+        }
+        multiple.Places = multiple.Digits.HighestDifference(TDecimal{}) + 1;
+        multiple.CarryFrom = multiple.Digits.TensComplement(multiple.Places);
+        multiple.ReachableGaps = GapsReachable(digit, count);
       }
     }
     Lowest = PowerOf(10, width - 1);
@@ -54,6 +68,21 @@ struct TWidthPlan {
     return result;
   }
 
+  // The gaps modulo 9 that `remaining` digits, each at most `digit`, can
+  // add up to, from those of the smaller digits.
+  std::uint16_t GapsReachable(int digit, int remaining) const {
+    if (digit == 0) {
+      return 1;
+    }
+    unsigned reachable = 0;
+    for (int count = 0; count <= remaining; ++count) {
+      const int shift = count * NinesGap[digit] % 9;
+      const unsigned below = Multiples[digit - 1][remaining - count].ReachableGaps;
+      reachable |= (below << shift) | (below >> (9 - shift));
+    }
+    return static_cast<std::uint16_t>(reachable & 0x1FF);
+  }
+
   static int DigitPowerModNine(int digit, int exponent) {
     int residue = 1;
     for (int i = 0; i < exponent; ++i) {
@@ -68,18 +97,12 @@ struct TWidthPlan {
     return TDecimal::FromDigits(digits.data(), TDecimal::MaxDigits);
   }
 
-  const TNum& Power(int digit) const { return Multiples[digit][1]; }
-  const TDecimal& DecimalPower(int digit) const { return DecimalMultiples[digit][1]; }
+  const TNum& Power(int digit) const { return Multiples[digit][1].Value; }
+  const TDecimal& DecimalPower(int digit) const { return Multiples[digit][1].Digits; }
 
   int Width;
-  // Multiples[d][c] = c * d^Width, for c = 0..Width.
-  std::array<std::array<TNum, MaxDigitCount + 1>, 10> Multiples{};
-  std::array<std::array<TDecimal, MaxDigitCount + 1>, 10> DecimalMultiples{};
-  // For the multiple c * d^Width: how many digits it has (k), and 10^k - it,
-  // the least value of the low k digits of a sum that makes adding the
-  // multiple carry into place k.
-  std::array<std::array<int, MaxDigitCount + 1>, 10> SpanPlaces{};
-  std::array<std::array<TDecimal, MaxDigitCount + 1>, 10> SpanComplements{};
+  // Multiples[d][c] for c * d^Width, c = 0..Width.
+  std::array<std::array<TDigitMultiple<TNum, Words>, MaxDigitCount + 1>, 10> Multiples{};
   // (d^Width - d) mod 9: what a digit d adds to the difference between a
   // number and its digit sum, modulo 9.
   std::array<int, 10> NinesGap{};
@@ -112,13 +135,14 @@ class TMultisetWalk {
     }
     Counts[9] = nines;
     Counts[8] = eights;
-    const TBranch top{Plan.Multiples[9][nines] + Plan.Multiples[8][eights],
-                      Plan.DecimalMultiples[9][nines] + Plan.DecimalMultiples[8][eights],
+    const TBranch top{Plan.Multiples[9][nines].Value + Plan.Multiples[8][eights].Value,
+                      Plan.Multiples[9][nines].Digits + Plan.Multiples[8][eights].Digits,
                       {0, 0},
-                      HeadroomOf(9, nines) + HeadroomOf(8, eights)};
+                      HeadroomOf(9, nines) + HeadroomOf(8, eights),
+                      (nines * Plan.NinesGap[9] + eights * Plan.NinesGap[8]) % 9};
     TPrefix prefix;
-    if (MayReachSolution(7, remaining, top, prefix)) {
-      Descend(7, remaining, {top.Sum, top.SumDigits, prefix, top.Headroom});
+    if (GapCanClose(7, remaining, top.Gap) && MayReachSolution(7, remaining, top, prefix)) {
+      Descend(7, remaining, {top.Sum, top.SumDigits, prefix, top.Headroom, top.Gap});
     }
     return !Stopped;
   }
@@ -136,6 +160,7 @@ class TMultisetWalk {
     TDecimal SumDigits;    // the same sum in decimal
     TPrefix Prefix;        // shared by every sum the branch reaches
     TDigitTally Headroom;  // the chosen counts as limits (see HeadroomOf)
+    int Gap;               // of the digits chosen, modulo 9 (see GapCanClose)
   };
 
   // Counts of the digits above `digit` are chosen; `remaining` digits, each
@@ -153,21 +178,21 @@ class TMultisetWalk {
     const TNum& power = Plan.Power(digit);
     const TDecimal& powerDigits = Plan.DecimalPower(digit);
     const TDigitTally headroom = branch.Headroom;
-    const int ninesResidue = digit == 2 ? NinesResidueAboveTwo() : 0;
     // The prefix already holds `fewest` of this digit, and the smaller
     // digits it holds need places of their own.
     const int fewest = CountIn(branch.Prefix.Tally, digit);
     const int most = remaining - CountUpTo(branch.Prefix.Tally, digit - 1);
-    branch.Sum += Plan.Multiples[digit][fewest];
-    branch.SumDigits += Plan.DecimalMultiples[digit][fewest];
+    branch.Sum += Plan.Multiples[digit][fewest].Value;
+    branch.SumDigits += Plan.Multiples[digit][fewest].Digits;
     for (int count = fewest; count <= most && branch.Sum <= Plan.Highest && !Stopped; ++count) {
       Counts[digit] = count;
       branch.Headroom = headroom + HeadroomOf(digit, count);
       TPrefix prefix;
-      if ((digit != 2 || (ninesResidue + count * Plan.NinesGap[2]) % 9 == 0) &&
+      const int gap = (branch.Gap + count * Plan.NinesGap[digit]) % 9;
+      if (GapCanClose(digit - 1, remaining - count, gap) &&
           MayReachSolution(digit - 1, remaining - count, branch, prefix)) {
         Descend(digit - 1, remaining - count,
-                {branch.Sum, branch.SumDigits, prefix, branch.Headroom});
+                {branch.Sum, branch.SumDigits, prefix, branch.Headroom, gap});
       }
       branch.Sum += power;
       branch.SumDigits += powerDigits;
@@ -175,22 +200,17 @@ class TMultisetWalk {
   }
 
   // A number leaves the same remainder modulo 9 as its digit sum, so the
-  // gaps (d^Width - d) of its digits add up to a multiple of 9. Ones and
-  // zeros have no gap: once the digits 3..9 are chosen, this remainder fixes
-  // the number of twos modulo 9.
-  int NinesResidueAboveTwo() const {
-    int residue = 0;
-    for (int digit = 3; digit < 10; ++digit) {
-      residue += Counts[digit] * Plan.NinesGap[digit];
-    }
-    return residue % 9;
+  // gaps d^Width - d of its digits add up to a multiple of 9: whether the
+  // digits still to come can bring `gap` (of the digits chosen) to one.
+  bool GapCanClose(int digit, int remaining, int gap) const {
+    return (Plan.Multiples[digit][remaining].ReachableGaps >> ((9 - gap) % 9)) & 1;
   }
 
   // Whether some choice of `remaining` digits, each at most `digit`, added
   // to the branch's sum can give a width-digit number made of the chosen
   // digits; fills in the prefix that all such sums share.
   bool MayReachSolution(int digit, int remaining, const TBranch& branch, TPrefix& prefix) const {
-    const TNum high = branch.Sum + Plan.Multiples[digit][remaining];
+    const TNum high = branch.Sum + Plan.Multiples[digit][remaining].Value;
     if (high < Plan.Lowest || branch.Sum > Plan.Highest) {
       return false;
     }
@@ -208,11 +228,11 @@ class TMultisetWalk {
   // having k digits: place k - 1 when the addition does not carry into place
   // k; otherwise the carry runs up through nines to the first other digit.
   int FirstDifference(int digit, int remaining, const TDecimal& low) const {
-    const int spanPlaces = Plan.SpanPlaces[digit][remaining];
-    if (!low.LowPlacesReach(Plan.SpanComplements[digit][remaining], spanPlaces)) {
-      return spanPlaces - 1;
+    const auto& span = Plan.Multiples[digit][remaining];
+    if (!low.LowPlacesReach(span.CarryFrom, span.Places)) {
+      return span.Places - 1;
     }
-    return low.FirstNonNineFrom(spanPlaces);
+    return low.FirstNonNineFrom(span.Places);
   }
 
   // The same when the reachable sums reach out of the range of width-digit
@@ -223,7 +243,7 @@ class TMultisetWalk {
     if (high > Plan.Highest) {
       return low.HighestDifference(Plan.HighestDigits);
     }
-    return low.HighestDifference(branch.SumDigits + Plan.DecimalMultiples[digit][remaining]);
+    return low.HighestDifference(branch.SumDigits + Plan.Multiples[digit][remaining].Digits);
   }
 
   // The prefix whose highest differing place is firstDifference, knowing
