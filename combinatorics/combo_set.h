@@ -46,7 +46,7 @@ class TComboSet {
 
  private:
   // The successor rule the next call applies; orders that share a rule share a
-  // value.
+  // value. The first three start alike (see NextArrangement), so they come first.
   enum class TSuccessor : std::uint8_t {
     RepPerms,
     RepCombos,
@@ -87,31 +87,29 @@ class TComboSet {
   TSuccessor Successor = TSuccessor::Exhausted;
 };
 
-// The rules the searches walk are taken inline, in the caller's loop: the whole
-// of RepPerms and RepCombos, and the common step of LexCombos (the last position
-// moves up) and of ColexCombos (the first position moves up into a gap). Every
-// other step goes through NextBySuccessor. These rules only get here with
-// r >= 1, and the two repetition rules keep answering false once they have.
+// The rules the searches walk are taken inline, in the caller's loop. The step
+// RepPerms, RepCombos and LexCombos share (the last position moves up) comes
+// first, then the rest of the two repetition rules, and the common step of
+// ColexCombos (the first position moves up into a gap; with a gap above it the
+// subset cannot be the last). Every other step goes through NextBySuccessor.
+// These rules only get here with r >= 1, and the two repetition rules keep
+// answering false once they have.
 inline bool TComboSet::NextArrangement() {
-  switch (Successor) {
-    case TSuccessor::RepPerms:
+  if (Successor <= TSuccessor::LexCombos) {
+    std::int32_t& last = Picks[PickCount];
+    if (last < ObjectCount) {
+      ++last;
+      return true;
+    }
+    if (Successor == TSuccessor::RepPerms) {
       return NextRepPerms();
-    case TSuccessor::RepCombos:
+    }
+    if (Successor == TSuccessor::RepCombos) {
       return NextRepCombos();
-    case TSuccessor::LexCombos:
-      if (Picks[PickCount] < ObjectCount) {
-        ++Picks[PickCount];
-        return true;
-      }
-      break;
-    case TSuccessor::ColexCombos:
-      if (Picks[2] - Picks[1] > 1) {
-        ++Picks[1];
-        return true;
-      }
-      break;
-    default:
-      break;
+    }
+  } else if (Successor == TSuccessor::ColexCombos && Picks[2] - Picks[1] > 1) {
+    ++Picks[1];
+    return true;
   }
   return NextBySuccessor();
 }
