@@ -2,6 +2,8 @@
 
 #include "combinatorics/combo_counts.h"
 
+#include <algorithm>
+
 namespace varnok {
 
 TComboSet GlobalCombo;
@@ -30,9 +32,9 @@ constexpr std::uint16_t CappedObjectCount(std::uint16_t n, TComboOrder order) {
 // No order picks more than the arrays hold, and only the repetition orders
 // pick more than n.
 constexpr std::uint16_t CappedPickCount(std::uint16_t r, std::uint16_t n, TComboOrder order) {
-  const std::uint16_t arrays = MaxObjects;
-  const std::uint16_t limit = AllowsRepetition(order) || n > arrays ? arrays : n;
-  return r > limit ? limit : r;
+  constexpr std::uint16_t kArrayLimit = MaxObjects;
+  const std::uint16_t limit = AllowsRepetition(order) ? kArrayLimit : std::min(n, kArrayLimit);
+  return std::min(r, limit);
 }
 
 std::int64_t CountOf(TComboOrder order, std::int64_t n, std::int64_t r) {
