@@ -76,40 +76,45 @@ struct TTask {
 
 // Searches a band of widths on a pool of threads. The work of each width is
 // cut into tasks, one per (nines, eights) pair, listed in increasing order of
-// width; the threads take them from a shared counter. The calling thread
-// reports each width once all of its tasks are done.
+// width; the threads take them from a shared counter. The calling thread is
+// one of them: between its tasks, and once they run out, it reports each
+// width whose tasks are all done, in order. A width's plan is made by the
+// first thread that needs it.
 class TBandSearch {
  public:
   TBandSearch(int firstWidth, int lastWidth, const std::atomic<bool>& stop)
       : FirstWidth(firstWidth),
         Stop(stop),
-        Pending(std::make_unique<std::atomic<int>[]>(
-            static_cast<std::size_t>(lastWidth - firstWidth + 1))) {
+        Plans(static_cast<std::size_t>(lastWidth - firstWidth + 1)),
+        PlanMade(std::make_unique<std::once_flag[]>(Plans.size())),
+        Pending(std::make_unique<std::atomic<int>[]>(Plans.size())) {
     for (int width = firstWidth; width <= lastWidth; ++width) {
-      AddWidth(width);
+      AddTasks(width);
     }
     TaskFound.resize(Tasks.size());
   }
 
   bool Run(unsigned jobs, const TWidthFound& onWidth) {
-    const auto threadCount = std::min<std::size_t>(jobs, Tasks.size());
-    RunningWorkers = threadCount;
-    std::vector<std::jthread> workers;
-    for (std::size_t i = 0; i < threadCount; ++i) {
-      workers.emplace_back([this] { Work(); });
+    const std::size_t helperCount = std::min<std::size_t>(jobs, Tasks.size()) - 1;
+    RunningHelpers = helperCount;
+    std::vector<std::jthread> helpers;
+    for (std::size_t i = 0; i < helperCount; ++i) {
+      helpers.emplace_back([this] { Help(); });
     }
-    for (std::size_t slot = 0; slot < Plans.size(); ++slot) {
-      if (!AwaitWidth(slot) || Stop.load()) {
+    while (WalkNextTask()) {
+      ReportFinishedWidths(onWidth);
+    }
+    for (; NextToReport < Plans.size(); ++NextToReport) {
+      if (!AwaitWidth(NextToReport) || Stop.load()) {
         return false;
       }
-      onWidth(FirstWidth + static_cast<int>(slot), Collect(slot));
+      onWidth(WidthOf(NextToReport), Collect(NextToReport));
     }
     return true;
   }
 
  private:
-  void AddWidth(int width) {
-    Plans.push_back(MakePlan(width));
+  void AddTasks(int width) {
     FirstTaskOfSlot.push_back(Tasks.size());
     for (int nines = 0; nines <= width; ++nines) {
       for (int eights = 0; nines + eights <= width; ++eights) {
@@ -117,35 +122,55 @@ class TBandSearch {
       }
     }
     const auto taskCount = Tasks.size() - FirstTaskOfSlot.back();
-    Pending[Plans.size() - 1].store(static_cast<int>(taskCount), std::memory_order_relaxed);
+    Pending[FirstTaskOfSlot.size() - 1].store(static_cast<int>(taskCount),
+                                              std::memory_order_relaxed);
   }
 
-  void Work() {
-    while (!Stop.load(std::memory_order_relaxed)) {
-      const std::size_t index = NextTask.fetch_add(1, std::memory_order_relaxed);
-      if (index >= Tasks.size()) {
-        break;
-      }
-      const TTask& task = Tasks[index];
-      const auto slot = static_cast<std::size_t>(task.Width - FirstWidth);
-      if (!WalkTask(*Plans[slot], task.Nines, task.Eights, Stop, TaskFound[index])) {
-        break;
-      }
-      if (Pending[slot].fetch_sub(1, std::memory_order_acq_rel) == 1) {
-        const std::lock_guard lock(Mutex);
-        WidthDone.notify_all();
-      }
+  int WidthOf(std::size_t slot) const { return FirstWidth + static_cast<int>(slot); }
+
+  // Takes a task and walks it; answers false when there is none left or the
+  // search is stopped.
+  bool WalkNextTask() {
+    if (Stop.load(std::memory_order_relaxed)) {
+      return false;
+    }
+    const std::size_t index = NextTask.fetch_add(1, std::memory_order_relaxed);
+    if (index >= Tasks.size()) {
+      return false;
+    }
+    const TTask& task = Tasks[index];
+    const auto slot = static_cast<std::size_t>(task.Width - FirstWidth);
+    std::call_once(PlanMade[slot], [&] { Plans[slot] = MakePlan(task.Width); });
+    if (!WalkTask(*Plans[slot], task.Nines, task.Eights, Stop, TaskFound[index])) {
+      return false;
+    }
+    if (Pending[slot].fetch_sub(1, std::memory_order_acq_rel) == 1) {
+      const std::lock_guard lock(Mutex);
+      WidthDone.notify_all();
+    }
+    return true;
+  }
+
+  void Help() {
+    while (WalkNextTask()) {
     }
     const std::lock_guard lock(Mutex);
-    --RunningWorkers;
+    --RunningHelpers;
     WidthDone.notify_all();
   }
 
-  // Waits until the width is complete (true) or every worker has quit
+  void ReportFinishedWidths(const TWidthFound& onWidth) {
+    while (NextToReport < Plans.size() && IsComplete(NextToReport) && !Stop.load()) {
+      onWidth(WidthOf(NextToReport), Collect(NextToReport));
+      ++NextToReport;
+    }
+  }
+
+  // Waits until the width is complete (true) or every helper has quit
   // before completing it, which only a stop request causes (false).
   bool AwaitWidth(std::size_t slot) {
     std::unique_lock lock(Mutex);
-    WidthDone.wait(lock, [&] { return IsComplete(slot) || RunningWorkers == 0; });
+    WidthDone.wait(lock, [&] { return IsComplete(slot) || RunningHelpers == 0; });
     return IsComplete(slot);
   }
 
@@ -167,14 +192,16 @@ class TBandSearch {
   int FirstWidth;
   const std::atomic<bool>& Stop;
   std::vector<std::unique_ptr<TPlan>> Plans;    // by slot = width - FirstWidth
-  std::vector<std::size_t> FirstTaskOfSlot;     // by slot
+  std::unique_ptr<std::once_flag[]> PlanMade;   // by slot
   std::unique_ptr<std::atomic<int>[]> Pending;  // tasks not yet done, by slot
+  std::vector<std::size_t> FirstTaskOfSlot;     // by slot
   std::vector<TTask> Tasks;
   std::vector<std::vector<std::string>> TaskFound;  // by task
   std::atomic<std::size_t> NextTask{0};
+  std::size_t NextToReport = 0;  // used by the calling thread only
   std::mutex Mutex;
   std::condition_variable WidthDone;
-  std::size_t RunningWorkers = 0;  // guarded by Mutex
+  std::size_t RunningHelpers = 0;  // guarded by Mutex
 };
 
 unsigned ThreadsFor(unsigned jobs) {
