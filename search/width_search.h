@@ -26,8 +26,10 @@ struct TDigitMultiple {
   // adding this multiple carry into place k.
   TPackedDecimal<Words> CarryFrom;
   // Bit g is set when some c digits, each at most d, have gaps (see
-  // TWidthPlan::NinesGap) adding up to g modulo 9.
+  // TWidthPlan::NinesGap) adding up to g modulo 9; in ClosableGaps, when
+  // they can bring a gap of g to a multiple of 9.
   std::uint16_t ReachableGaps = 0;
+  std::uint16_t ClosableGaps = 0;
 };
 
 // What one width's search needs, computed once and shared read-only by every
@@ -52,6 +54,7 @@ struct TWidthPlan {
         multiple.Places = multiple.Digits.HighestDifference(TDecimal{}) + 1;
         multiple.CarryFrom = multiple.Digits.TensComplement(multiple.Places);
         multiple.ReachableGaps = GapsReachable(digit, count);
+        multiple.ClosableGaps = GapsClosable(multiple.ReachableGaps);
       }
     }
     Lowest = PowerOf(10, width - 1);
@@ -81,6 +84,14 @@ struct TWidthPlan {
       reachable |= (below << shift) | (below >> (9 - shift));
     }
     return static_cast<std::uint16_t>(reachable & 0x1FF);
+  }
+
+  static std::uint16_t GapsClosable(std::uint16_t reachable) {
+    unsigned closable = 0;
+    for (int gap = 0; gap < 9; ++gap) {
+      closable |= ((reachable >> ((9 - gap) % 9)) & 1U) << gap;
+    }
+    return static_cast<std::uint16_t>(closable);
   }
 
   static int DigitPowerModNine(int digit, int exponent) {
@@ -141,7 +152,8 @@ class TMultisetWalk {
                       HeadroomOf(9, nines) + HeadroomOf(8, eights),
                       (nines * Plan.NinesGap[9] + eights * Plan.NinesGap[8]) % 9};
     TPrefix prefix;
-    if (GapCanClose(7, remaining, top.Gap) && MayReachSolution(7, remaining, top, prefix)) {
+    if (top.Sum <= Plan.Highest && GapCanClose(7, remaining, top.Gap) &&
+        MayReachSolution(7, remaining, top, prefix)) {
       Descend(7, remaining, {top.Sum, top.SumDigits, prefix, top.Headroom, top.Gap});
     }
     return !Stopped;
@@ -184,11 +196,11 @@ class TMultisetWalk {
     const int most = remaining - CountUpTo(branch.Prefix.Tally, digit - 1);
     branch.Sum += Plan.Multiples[digit][fewest].Value;
     branch.SumDigits += Plan.Multiples[digit][fewest].Digits;
+    int gap = (branch.Gap + fewest * Plan.NinesGap[digit]) % 9;
     for (int count = fewest; count <= most && branch.Sum <= Plan.Highest && !Stopped; ++count) {
       Counts[digit] = count;
       branch.Headroom = headroom + HeadroomOf(digit, count);
       TPrefix prefix;
-      const int gap = (branch.Gap + count * Plan.NinesGap[digit]) % 9;
       if (GapCanClose(digit - 1, remaining - count, gap) &&
           MayReachSolution(digit - 1, remaining - count, branch, prefix)) {
         Descend(digit - 1, remaining - count,
@@ -196,6 +208,8 @@ class TMultisetWalk {
       }
       branch.Sum += power;
       branch.SumDigits += powerDigits;
+      gap += Plan.NinesGap[digit];
+      gap -= gap >= 9 ? 9 : 0;
     }
   }
 
@@ -203,15 +217,16 @@ class TMultisetWalk {
   // gaps d^Width - d of its digits add up to a multiple of 9: whether the
   // digits still to come can bring `gap` (of the digits chosen) to one.
   bool GapCanClose(int digit, int remaining, int gap) const {
-    return (Plan.Multiples[digit][remaining].ReachableGaps >> ((9 - gap) % 9)) & 1;
+    return (Plan.Multiples[digit][remaining].ClosableGaps >> gap) & 1;
   }
 
   // Whether some choice of `remaining` digits, each at most `digit`, added
   // to the branch's sum can give a width-digit number made of the chosen
-  // digits; fills in the prefix that all such sums share.
+  // digits; fills in the prefix that all such sums share. The branch's sum
+  // is at most the highest width-digit number.
   bool MayReachSolution(int digit, int remaining, const TBranch& branch, TPrefix& prefix) const {
     const TNum high = branch.Sum + Plan.Multiples[digit][remaining].Value;
-    if (high < Plan.Lowest || branch.Sum > Plan.Highest) {
+    if (high < Plan.Lowest) {
       return false;
     }
     const bool belowRange = branch.Sum < Plan.Lowest;
