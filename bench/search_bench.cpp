@@ -75,11 +75,9 @@ int ReferenceAllTuples(int power) {
   const TPowers powers = PowerTable(power);
   const auto width = static_cast<std::size_t>(power);
   TDigits digits{};
+  digits[0] = 1;  // from 10...0, as Method 1 starts past the leading zeros
   int solutions = 0;
   do {
-    if (digits[0] == 0) {
-      continue;
-    }
     std::int64_t sum = 0;
     std::int64_t value = 0;
     for (std::size_t i = 0; i < width; ++i) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "combinatorics/combo_set.h"
+#include "search/leading_zero_skip.h"
 #include "search/methods.h"
 #include "search/progress_text.h"
 #include "search/run_frame.h"
@@ -48,12 +49,13 @@ void ReportSolution(TSearchRun& run, std::int64_t solution) {
 }  // namespace
 
 // Walks every N-digit tuple in lexicographic order, so the solutions come in
-// increasing order. Tuples with a leading zero are dropped before they are
-// counted.
+// increasing order. Tuples with a leading zero are neither counted nor
+// checked: the walk starts past them.
 void SearchAllTuples(TSearchRun& run) {
   run.BeginSearch("Button 1");
   const auto power = static_cast<std::size_t>(run.Power);
   GlobalCombo.Prepare(static_cast<std::uint16_t>(power), DigitObjects, TComboOrder::RepPerms);
+  SkipLeadingZeroTuples(GlobalCombo);
   // Read once per digit of every tuple; on a cache line of its own the loop
   // ran about 15% faster in the benchmark.
   alignas(64) const TPowersByObject powers = PowersByObject(run.DigitPowers);
@@ -63,9 +65,6 @@ void SearchAllTuples(TSearchRun& run) {
   while (GlobalCombo.NextArrangement()) {
     const auto leading = static_cast<std::uint32_t>(picks[1]);
     std::int64_t sum = powers[leading];
-    if (sum <= 0) {
-      continue;
-    }
     ++loopCount;
     if ((loopCount & CheckpointMask) == 0 &&
         run.Checkpoint(LeadingDigitProgress(run, static_cast<int>(leading) - 1))) {

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "combinatorics/combo_set.h"
 #include "numeric/integer_power.h"
+#include "search/leading_zero_skip.h"
 #include "search/run_frame.h"
 #include "tests/recording_view.h"
 
@@ -122,6 +124,32 @@ INSTANTIATE_TEST_SUITE_P(
                       TMemoCase{6, Concat(Header("Button 1", "sixth", "1,000,000", "5,005", "6"),
                                           {"548834", "1 solution"})}),
     PowerName<TMemoCase>);
+
+// The walk passes over the tuples with a leading zero in one step.
+TEST(SkipLeadingZeroTuplesTest, NextTupleIsTheFirstWithoutALeadingZero) {
+  for (const int power : {2, 3, 15}) {
+    TComboSet combo;
+    combo.Prepare(static_cast<std::uint16_t>(power), 10, TComboOrder::RepPerms);
+    SkipLeadingZeroTuples(combo);
+    ASSERT_TRUE(combo.NextArrangement()) << "N = " << power;
+    EXPECT_EQ(combo.Picks[1], 2) << "N = " << power;
+    for (int i = 2; i <= power; ++i) {
+      EXPECT_EQ(combo.Picks[i], 1) << "N = " << power << ", position " << i;
+    }
+  }
+}
+
+TEST(SkipLeadingZeroTuplesTest, LeavesExactlyTheTuplesWithoutALeadingZero) {
+  TComboSet combo;
+  combo.Prepare(3, 10, TComboOrder::RepPerms);
+  SkipLeadingZeroTuples(combo);
+  int tuples = 0;
+  while (combo.NextArrangement()) {
+    ASSERT_GT(combo.Picks[1], 1);
+    ++tuples;
+  }
+  EXPECT_EQ(tuples, 900);
+}
 
 // N = 5 counts 90,000 tuples: one checkpoint, at the 65,536th (75535).
 TEST(SearchAllTuplesTest, StopEndsTheRunAtTheCheckpoint) {
