@@ -19,8 +19,9 @@ using TWidthFound = std::function<void(int width, const std::vector<std::string>
 // each raised to the number of digits, on `jobs` threads (0: one per
 // hardware thread). Widths are reported through onWidth, on the calling
 // thread, as each one completes; when `stop` becomes true the search returns
-// after the width in progress is abandoned (that width is not reported).
-// Answers true when every width was searched.
+// after the width in progress is abandoned (that width is not reported, nor
+// any after it). Answers true when every width was searched. A maxWidth above
+// MaxNarcissisticWidth searches up to MaxNarcissisticWidth.
 bool FindNarcissisticNumbers(int maxWidth, unsigned jobs, const std::atomic<bool>& stop,
                              const TWidthFound& onWidth);
 
