@@ -14,9 +14,9 @@
 namespace varnok {
 namespace {
 
-// Whether every value the walk of this width handles fits in 128 bits: the
-// sums stay below 10^width plus one digit power past it, and the widest
-// reachable sum is width * 9^width.
+// Whether every value the walk of this width handles fits in 128 bits. Each
+// is a sum within the range of width-digit numbers plus at most width + 1
+// digit powers, so below 10^width + (width + 1) * 9^width.
 constexpr bool FitsIn128Bits(int width) {
   TUint128 tenPower = 1;
   TUint128 ninePower = 1;
