@@ -158,7 +158,7 @@ TEST(NarcissisticTest, WidthsAroundTheSwitchTo256BitsAreExact) {
 }
 
 TEST(NarcissisticTest, OneThreadAndEightThreadsAgree) {
-  EXPECT_EQ(RunSearch(1, 30, 1), RunSearch(1, 30, 8));
+  EXPECT_EQ(RunSearch(1, MaxNarcissisticWidth, 1), RunSearch(1, MaxNarcissisticWidth, 8));
 }
 
 TEST(NarcissisticTest, StopSetBeforehandReportsNothing) {
