@@ -100,6 +100,11 @@ bool TSearchRun::Checkpoint(std::string_view progress) {
   return view_.StopRequested();
 }
 
+void TSearchRun::AddSolution(std::string_view line) {
+  view_.AppendResult(line);
+  ++SolutionCount;
+}
+
 double TSearchRun::ElapsedSeconds() const { return clock_() - StartTime; }
 
 std::string TSearchRun::ElapsedText() const {

@@ -46,6 +46,9 @@ class TSearchRun {
   // search loop must stop.
   bool Checkpoint(std::string_view progress);
 
+  // Appends a solution line to the results and counts it.
+  void AddSolution(std::string_view line);
+
   double ElapsedSeconds() const;
   // Elapsed seconds as the progress lines show them ("%.1f").
   std::string ElapsedText() const;

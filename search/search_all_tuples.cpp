@@ -40,10 +40,10 @@ std::int64_t Repunit(std::size_t count) {
   return ones;
 }
 
+// Methods 1 and 2 let events through after each solution line.
 void ReportSolution(TSearchRun& run, std::int64_t solution) {
-  run.View().AppendResult(FormatDecimal(solution));
+  run.AddSolution(FormatDecimal(solution));
   run.View().LetEventsThrough();
-  ++run.SolutionCount;
 }
 
 }  // namespace

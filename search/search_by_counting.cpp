@@ -24,10 +24,10 @@ std::int64_t DigitPowerSum(std::int64_t number, const std::array<std::int64_t, 1
   return sum;
 }
 
+// Methods 1 and 2 let events through after each solution line.
 void ReportSolution(TSearchRun& run, std::int64_t solution) {
-  run.View().AppendResult(FormatDecimal(solution));
+  run.AddSolution(FormatDecimal(solution));
   run.View().LetEventsThrough();
-  ++run.SolutionCount;
 }
 
 }  // namespace

@@ -18,9 +18,9 @@ namespace {
 // A checkpoint falls on every multiple of 2^16 multisets examined.
 constexpr std::int64_t CheckpointMask = (std::int64_t{1} << 16) - 1;
 
+// No events are let through at a solution of this method.
 void ReportSolution(TSearchRun& run, std::int64_t solution) {
-  run.View().AppendResult("Solution: " + FormatDecimal(solution));
-  ++run.SolutionCount;
+  run.AddSolution("Solution: " + FormatDecimal(solution));
 }
 
 bool IsSolution(const TDigitsObj& digits, int k, std::int64_t sum, std::int32_t power) {
