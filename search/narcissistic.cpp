@@ -14,46 +14,30 @@
 namespace varnok {
 namespace {
 
-// Whether every value the walk of this width handles fits in 128 bits. Each
-// is a sum within the range of width-digit numbers plus at most width + 1
-// digit powers, so below 10^width + (width + 1) * 9^width.
-constexpr bool FitsIn128Bits(int width) {
-  TUint128 tenPower = 1;
-  TUint128 ninePower = 1;
-  for (int i = 0; i < width; ++i) {
-    if (__builtin_mul_overflow(tenPower, 10U, &tenPower) ||
-        __builtin_mul_overflow(ninePower, 9U, &ninePower)) {
-      return false;
-    }
-  }
-  TUint128 widest = 0;
-  TUint128 bound = 0;
-  return !__builtin_mul_overflow(ninePower, static_cast<unsigned>(width + 1), &widest) &&
-         !__builtin_add_overflow(tenPower, widest, &bound);
-}
+// Each width gets just enough 16-digit words for the sums its walk handles,
+// which have up to width + 1 digits. The digit powers are computed in 256
+// bits.
+using TPlan = std::variant<TWidthPlan<TUint256, 1>, TWidthPlan<TUint256, 2>,
+                           TWidthPlan<TUint256, 3>, TWidthPlan<TUint256, 4>>;
 
-static_assert(FitsIn128Bits(38) && !FitsIn128Bits(39));
-
-// Each width gets the narrowest binary type its sums fit and just enough
-// 16-digit words for its decimal digits.
-using TPlan =
-    std::variant<TWidthPlan<TUint128, 1>, TWidthPlan<TUint128, 2>, TWidthPlan<TUint128, 3>,
-                 TWidthPlan<TUint256, 3>, TWidthPlan<TUint256, 4>>;
-
-template <class TNum, int Words>
+template <int Words>
 std::unique_ptr<TPlan> PlanOf(int width) {
-  return std::make_unique<TPlan>(std::in_place_type<TWidthPlan<TNum, Words>>, width);
+  return std::make_unique<TPlan>(std::in_place_type<TWidthPlan<TUint256, Words>>, width);
 }
 
 std::unique_ptr<TPlan> MakePlan(int width) {
   constexpr int wordDigits = 16;
-  if (!FitsIn128Bits(width)) {
-    return width <= 3 * wordDigits ? PlanOf<TUint256, 3>(width) : PlanOf<TUint256, 4>(width);
+  static_assert(MaxNarcissisticWidth + 1 <= 4 * wordDigits);
+  switch (width / wordDigits) {
+    case 0:
+      return PlanOf<1>(width);
+    case 1:
+      return PlanOf<2>(width);
+    case 2:
+      return PlanOf<3>(width);
+    default:
+      return PlanOf<4>(width);
   }
-  if (width <= wordDigits) {
-    return PlanOf<TUint128, 1>(width);
-  }
-  return width <= 2 * wordDigits ? PlanOf<TUint128, 2>(width) : PlanOf<TUint128, 3>(width);
 }
 
 // Walks the multisets of one width with the given numbers of nines and

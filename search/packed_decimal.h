@@ -1,6 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <compare>
+#include <cstddef>
 #include <cstdint>
 
 namespace varnok {
@@ -29,35 +32,39 @@ class TPackedDecimal {
 
   // The digit at the given place, 0 being the units.
   constexpr int Digit(int place) const {
-    return static_cast<int>((Words_[static_cast<std::size_t>(place / 16)] >> (4 * (place % 16))) &
-                            0xF);
+    const auto at = static_cast<unsigned>(place);
+    return static_cast<int>((Words_[at / 16] >> (4 * (at % 16))) & 0xF);
   }
 
   // `count` (at most 16) digits from `lowPlace` up, as one word with the
-  // digit at lowPlace in the lowest nibble and zeros above `count`.
+  // digit at lowPlace in the lowest nibble and zeros above `count`. Reads
+  // without branching on where the window falls.
   constexpr std::uint64_t Window(int lowPlace, int count) const {
-    const auto word = static_cast<std::size_t>(lowPlace / 16);
-    const int shift = 4 * (lowPlace % 16);
-    std::uint64_t window = Words_[word] >> shift;
-    if (shift != 0 && word + 1 < Words_.size()) {
-      window |= Words_[word + 1] << (64 - shift);
-    }
+    const auto at = static_cast<unsigned>(lowPlace);
+    const unsigned word = at / 16;
+    const unsigned shift = 4 * (at % 16);
+    const std::uint64_t next = word + 1 < Words ? Words_[std::min(word + 1, Words - 1U)] : 0;
+    // Shifting left by 64 - shift in two steps keeps each below 64.
+    const std::uint64_t window = (Words_[word] >> shift) | ((next << (63 - shift)) << 1);
     return count >= 16 ? window : window & ((std::uint64_t{1} << (4 * count)) - 1);
   }
 
   // Whether the value made of the lowest `places` digits is at least `bound`.
   constexpr bool LowPlacesReach(const TPackedDecimal& bound, int places) const {
-    for (int word = Words - 1; word >= 0; --word) {
-      const int placesInWord = places - 16 * word;
-      std::uint64_t mine = Words_[static_cast<std::size_t>(word)];
-      if (placesInWord <= 0) {
-        mine = 0;
-      } else if (placesInWord < 16) {
-        mine &= (std::uint64_t{1} << (4 * placesInWord)) - 1;
+    const auto partial = static_cast<unsigned>(places) % 16;
+    const auto wordsHeld = std::min<unsigned>(static_cast<unsigned>(places + 15) / 16, Words);
+    for (unsigned word = Words; word-- > wordsHeld;) {
+      if (bound.Words_[word] != 0) {
+        return false;
       }
-      const std::uint64_t theirs = bound.Words_[static_cast<std::size_t>(word)];
-      if (mine != theirs) {
-        return mine > theirs;
+    }
+    for (unsigned word = wordsHeld; word-- > 0;) {
+      std::uint64_t mine = Words_[word];
+      if (word + 1 == wordsHeld && partial != 0 && 16 * word + 16 > static_cast<unsigned>(places)) {
+        mine &= (std::uint64_t{1} << (4 * partial)) - 1;
+      }
+      if (mine != bound.Words_[word]) {
+        return mine > bound.Words_[word];
       }
     }
     return true;
@@ -66,10 +73,15 @@ class TPackedDecimal {
   // The lowest place from `place` up whose digit is not 9, or MaxDigits
   // when there is none.
   constexpr int FirstNonNineFrom(int place) const {
-    while (place < MaxDigits && Digit(place) == 9) {
-      ++place;
+    for (auto at = static_cast<unsigned>(place); at < static_cast<unsigned>(MaxDigits);
+         at = (at / 16 + 1) * 16) {
+      // A nibble of the word xor nines is zero exactly where the digit is 9.
+      const std::uint64_t notNine = (Words_[at / 16] ^ NineInEveryNibble) >> (4 * (at % 16));
+      if (notNine != 0) {
+        return static_cast<int>(at) + __builtin_ctzll(notNine) / 4;
+      }
     }
-    return place;
+    return MaxDigits;
   }
 
   // 10^places minus the value, which must be below 10^places: the nines'
@@ -92,20 +104,19 @@ class TPackedDecimal {
 
   // The highest place where the two values differ, or -1 when they are equal.
   constexpr int HighestDifference(const TPackedDecimal& other) const {
-    for (int word = Words - 1; word >= 0; --word) {
-      const std::uint64_t differing =
-          Words_[static_cast<std::size_t>(word)] ^ other.Words_[static_cast<std::size_t>(word)];
-      if (differing != 0) {
-        return 16 * word + (63 - __builtin_clzll(differing)) / 4;
-      }
+    int place = -1;
+    for (std::size_t word = 0; word < Words_.size(); ++word) {
+      const std::uint64_t differing = Words_[word] ^ other.Words_[word];
+      const int top = 16 * static_cast<int>(word) + (63 - __builtin_clzll(differing | 1)) / 4;
+      place = differing != 0 ? top : place;
     }
-    return -1;
+    return place;
   }
 
   // Decimal addition, 16 digits per step: each nibble is first biased by 6
   // so that a decimal carry becomes a binary one; the bias is taken back
   // from the nibbles that did not carry. A carry out of the top digit is
-  // lost.
+  // lost. No step branches on the digits.
   constexpr TPackedDecimal& operator+=(const TPackedDecimal& other) {
     bool carry = false;
     for (std::size_t i = 0; i < Words_.size(); ++i) {
@@ -115,11 +126,8 @@ class TPackedDecimal {
                             __builtin_add_overflow(sum, std::uint64_t{carry}, &sum);
       const std::uint64_t carriesIn = sum ^ biased ^ other.Words_[i];
       const std::uint64_t quietBelowTop = ~carriesIn & NibbleCarryBits;
-      std::uint64_t bias = (quietBelowTop >> 2) | (quietBelowTop >> 3);
-      if (!carryOut) {
-        bias |= std::uint64_t{6} << 60;
-      }
-      Words_[i] = sum - bias;
+      const std::uint64_t quietTop = (std::uint64_t{carryOut} - 1) & (std::uint64_t{6} << 60);
+      Words_[i] = sum - ((quietBelowTop >> 2) | (quietBelowTop >> 3) | quietTop);
       carry = carryOut;
     }
     return *this;
@@ -130,6 +138,18 @@ class TPackedDecimal {
   }
 
   friend constexpr bool operator==(const TPackedDecimal&, const TPackedDecimal&) = default;
+
+  // Numeric order: nibbles of the same place hold digits 0..9, so the words
+  // compare like the numbers, most significant word first.
+  friend constexpr std::strong_ordering operator<=>(const TPackedDecimal& left,
+                                                    const TPackedDecimal& right) {
+    for (std::size_t i = left.Words_.size(); i-- > 0;) {
+      if (left.Words_[i] != right.Words_[i]) {
+        return left.Words_[i] <=> right.Words_[i];
+      }
+    }
+    return std::strong_ordering::equal;
+  }
 
  private:
   static constexpr std::uint64_t SixInEveryNibble = 0x6666'6666'6666'6666ULL;

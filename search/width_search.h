@@ -17,12 +17,11 @@ inline constexpr int MaxDigitCount = 60;  // of one digit in one number
 
 // What the walk needs to know of one multiple c * d^Width, kept together so
 // that testing a branch touches one place in memory.
-template <class TNum, int Words>
+template <int Words>
 struct TDigitMultiple {
-  TNum Value{};
-  TPackedDecimal<Words> Digits;  // the same in decimal
+  TPackedDecimal<Words> Digits;  // c * d^Width
   int Places = 0;                // how many digits it has, k
-  // 10^k - Value: the least value of the low k digits of a sum that makes
+  // 10^k - Digits: the least value of the low k digits of a sum that makes
   // adding this multiple carry into place k.
   TPackedDecimal<Words> CarryFrom;
   // Bit g is set when some c digits, each at most d, have gaps (see
@@ -33,23 +32,23 @@ struct TDigitMultiple {
 };
 
 // What one width's search needs, computed once and shared read-only by every
-// thread: the digit powers, their multiples, and the range of width-digit
-// numbers, each both as a binary number (TNum, the exact value the search
-// compares) and as packed decimal digits (what the digit tests read).
+// thread: the multiples of the digit powers and the range of width-digit
+// numbers, as packed decimal digits. The walk adds and compares only those,
+// exactly; the powers themselves are computed in the binary type TNum. Words
+// must hold Width + 1 digits: a sum the walk handles is below
+// 10^Width + Width * 9^Width < 10^(Width + 1).
 template <class TNum, int Words>
 struct TWidthPlan {
   using TDecimal = TPackedDecimal<Words>;
 
   explicit TWidthPlan(int width) : Width(width) {
     for (int digit = 0; digit < 10; ++digit) {
-      const TNum power = PowerOf(static_cast<std::uint64_t>(digit), width);
-      const TDecimal powerDigits = DecimalOf(power);
+      const TDecimal power = DecimalOf(PowerOf(static_cast<std::uint64_t>(digit), width));
       NinesGap[digit] = (DigitPowerModNine(digit, width) - digit % 9 + 9) % 9;
       for (int count = 0; count <= width; ++count) {
-        TDigitMultiple<TNum, Words>& multiple = Multiples[digit][count];
+        TDigitMultiple<Words>& multiple = Multiples[digit][count];
         if (count > 0) {
-          multiple.Value = Multiples[digit][count - 1].Value + power;
-          multiple.Digits = Multiples[digit][count - 1].Digits + powerDigits;
+          multiple.Digits = Multiples[digit][count - 1].Digits + power;
         }
         multiple.Places = multiple.Digits.HighestDifference(TDecimal{}) + 1;
         multiple.CarryFrom = multiple.Digits.TensComplement(multiple.Places);
@@ -57,10 +56,8 @@ struct TWidthPlan {
         multiple.ClosableGaps = GapsClosable(multiple.ReachableGaps);
       }
     }
-    Lowest = PowerOf(10, width - 1);
-    Highest = Lowest * 10 - 1;
-    LowestDigits = DecimalOf(Lowest);
-    HighestDigits = DecimalOf(Highest);
+    Lowest = DecimalOf(PowerOf(10, width - 1));
+    Highest = DecimalOf(PowerOf(10, width) - 1);
   }
 
   static TNum PowerOf(std::uint64_t base, int exponent) {
@@ -102,26 +99,43 @@ struct TWidthPlan {
     return residue;
   }
 
-  TDecimal DecimalOf(const TNum& value) const {
+  static TDecimal DecimalOf(const TNum& value) {
     std::array<std::uint8_t, TDecimal::MaxDigits> digits{};
     WriteDecimalDigits(value, TDecimal::MaxDigits, digits.data());
     return TDecimal::FromDigits(digits.data(), TDecimal::MaxDigits);
   }
 
-  const TNum& Power(int digit) const { return Multiples[digit][1].Value; }
-  const TDecimal& DecimalPower(int digit) const { return Multiples[digit][1].Digits; }
+  const TDecimal& Power(int digit) const { return Multiples[digit][1].Digits; }
 
   int Width;
   // Multiples[d][c] for c * d^Width, c = 0..Width.
-  std::array<std::array<TDigitMultiple<TNum, Words>, MaxDigitCount + 1>, 10> Multiples{};
+  std::array<std::array<TDigitMultiple<Words>, MaxDigitCount + 1>, 10> Multiples{};
   // (d^Width - d) mod 9: what a digit d adds to the difference between a
   // number and its digit sum, modulo 9.
   std::array<int, 10> NinesGap{};
-  TNum Lowest{};   // 10^(Width-1)
-  TNum Highest{};  // 10^Width - 1
-  TDecimal LowestDigits;
-  TDecimal HighestDigits;
+  TDecimal Lowest;   // 10^(Width-1)
+  TDecimal Highest;  // 10^Width - 1
 };
+
+// The tally of the digits at places from..to of a packed decimal value (none
+// when to < from), to below value's MaxDigits. The walk's prefixes mostly
+// grow by a few digits, so the first eight are tallied without a loop.
+template <int Words>
+TDigitTally TallyOfPlaces(const TPackedDecimal<Words>& value, int from, int to) {
+  constexpr int firstPart = 8;
+  const int count = std::max(to - from + 1, 0);
+  const std::uint64_t absent = count < 16 ? ~std::uint64_t{0} << (4 * count) : 0;
+  const std::uint64_t window = value.Window(from, 16) | absent;
+  TDigitTally tally = 0;
+  for (int byte = 0; byte < firstPart / 2; ++byte) {
+    tally += tally_detail::ByteTallies[(window >> (8 * byte)) & 0xFF];
+  }
+  for (int place = from + firstPart; place <= to; place += 16) {
+    const int part = std::min(16, to - place + 1);
+    tally += TallyOfWindow(value.Window(place, part), part);
+  }
+  return tally;
+}
 
 // A depth-first walk over the digit multisets of one width: it chooses how
 // many of each digit, from 9 down to 0, carrying the power sum of the digits
@@ -146,15 +160,13 @@ class TMultisetWalk {
     }
     Counts[9] = nines;
     Counts[8] = eights;
-    const TBranch top{Plan.Multiples[9][nines].Value + Plan.Multiples[8][eights].Value,
-                      Plan.Multiples[9][nines].Digits + Plan.Multiples[8][eights].Digits,
-                      {0, 0},
-                      HeadroomOf(9, nines) + HeadroomOf(8, eights),
-                      (nines * Plan.NinesGap[9] + eights * Plan.NinesGap[8]) % 9};
-    TPrefix prefix;
-    if (top.Sum <= Plan.Highest && GapCanClose(7, remaining, top.Gap) &&
-        MayReachSolution(7, remaining, top, prefix)) {
-      Descend(7, remaining, {top.Sum, top.SumDigits, prefix, top.Headroom, top.Gap});
+    TBranch top{Plan.Multiples[9][nines].Digits + Plan.Multiples[8][eights].Digits,
+                {0, 0},
+                HeadroomOf(9, nines) + HeadroomOf(8, eights),
+                (nines * Plan.NinesGap[9] + eights * Plan.NinesGap[8]) % 9};
+    if (!IsPastRange(top.Sum) && GapCanClose(7, remaining, top.Gap) &&
+        MayReachSolution(7, remaining, TPrefix{}, top)) {
+      Descend(7, remaining, top);
     }
     return !Stopped;
   }
@@ -168,8 +180,7 @@ class TMultisetWalk {
 
   // A branch of the walk: the counts of some top digits are chosen.
   struct TBranch {
-    TNum Sum;              // power sum of the digits chosen
-    TDecimal SumDigits;    // the same sum in decimal
+    TDecimal Sum;          // power sum of the digits chosen
     TPrefix Prefix;        // shared by every sum the branch reaches
     TDigitTally Headroom;  // the chosen counts as limits (see HeadroomOf)
     int Gap;               // of the digits chosen, modulo 9 (see GapCanClose)
@@ -177,7 +188,7 @@ class TMultisetWalk {
 
   // Counts of the digits above `digit` are chosen; `remaining` digits, each
   // at most `digit`, are still to come.
-  void Descend(int digit, int remaining, TBranch branch) {
+  void Descend(int digit, int remaining, const TBranch& branch) {
     if (Stop.load(std::memory_order_relaxed)) {
       Stopped = true;
       return;
@@ -187,31 +198,31 @@ class TMultisetWalk {
       CheckLeaf(branch.Sum);
       return;
     }
-    const TNum& power = Plan.Power(digit);
-    const TDecimal& powerDigits = Plan.DecimalPower(digit);
-    const TDigitTally headroom = branch.Headroom;
+    const TDecimal& power = Plan.Power(digit);
     // The prefix already holds `fewest` of this digit, and the smaller
     // digits it holds need places of their own.
     const int fewest = CountIn(branch.Prefix.Tally, digit);
     const int most = remaining - CountUpTo(branch.Prefix.Tally, digit - 1);
-    branch.Sum += Plan.Multiples[digit][fewest].Value;
-    branch.SumDigits += Plan.Multiples[digit][fewest].Digits;
-    int gap = (branch.Gap + fewest * Plan.NinesGap[digit]) % 9;
-    for (int count = fewest; count <= most && branch.Sum <= Plan.Highest && !Stopped; ++count) {
+    TBranch child{branch.Sum + Plan.Multiples[digit][fewest].Digits,
+                  {},
+                  0,
+                  (branch.Gap + fewest * Plan.NinesGap[digit]) % 9};
+    for (int count = fewest; count <= most && !IsPastRange(child.Sum) && !Stopped; ++count) {
       Counts[digit] = count;
-      branch.Headroom = headroom + HeadroomOf(digit, count);
-      TPrefix prefix;
-      if (GapCanClose(digit - 1, remaining - count, gap) &&
-          MayReachSolution(digit - 1, remaining - count, branch, prefix)) {
-        Descend(digit - 1, remaining - count,
-                {branch.Sum, branch.SumDigits, prefix, branch.Headroom, gap});
+      child.Headroom = branch.Headroom + HeadroomOf(digit, count);
+      if (GapCanClose(digit - 1, remaining - count, child.Gap) &&
+          MayReachSolution(digit - 1, remaining - count, branch.Prefix, child)) {
+        Descend(digit - 1, remaining - count, child);
       }
-      branch.Sum += power;
-      branch.SumDigits += powerDigits;
-      gap += Plan.NinesGap[digit];
-      gap -= gap >= 9 ? 9 : 0;
+      child.Sum += power;
+      child.Gap += Plan.NinesGap[digit];
+      child.Gap -= child.Gap >= 9 ? 9 : 0;
     }
   }
+
+  // Whether the sum is past the highest width-digit number: the walk's sums
+  // stay below 10^(Width + 1) (see TWidthPlan).
+  bool IsPastRange(const TDecimal& sum) const { return sum.Digit(Plan.Width) != 0; }
 
   // A number leaves the same remainder modulo 9 as its digit sum, so the
   // gaps d^Width - d of its digits add up to a multiple of 9: whether the
@@ -222,72 +233,70 @@ class TMultisetWalk {
 
   // Whether some choice of `remaining` digits, each at most `digit`, added
   // to the branch's sum can give a width-digit number made of the chosen
-  // digits; fills in the prefix that all such sums share. The branch's sum
-  // is at most the highest width-digit number.
-  bool MayReachSolution(int digit, int remaining, const TBranch& branch, TPrefix& prefix) const {
-    const TNum high = branch.Sum + Plan.Multiples[digit][remaining].Value;
-    if (high < Plan.Lowest) {
-      return false;
+  // digits; fills in the prefix that all such sums share, knowing that it
+  // begins with `known`. The branch's sum is not past the range, so it is
+  // below it exactly when its digit at place Width - 1 is zero; the highest
+  // sum it reaches, sum + m, is past the range exactly when the two differ
+  // at place Width or above.
+  bool MayReachSolution(int digit, int remaining, const TPrefix& known, TBranch& branch) const {
+    const int width = Plan.Width;
+    const auto& span = Plan.Multiples[digit][remaining];
+    int firstDifference = FirstDifference(span, branch.Sum);
+    const bool belowRange = branch.Sum.Digit(width - 1) == 0;
+    if (belowRange) {
+      if (firstDifference < width - 1) {
+        return false;  // sum + m is below the range too
+      }
+      firstDifference = firstDifference >= width
+                            ? width - 1
+                            : Plan.Lowest.HighestDifference(branch.Sum + span.Digits);
+    } else if (firstDifference >= width) {
+      firstDifference = branch.Sum.HighestDifference(Plan.Highest);
     }
-    const bool belowRange = branch.Sum < Plan.Lowest;
-    const TDecimal& lowDigits = belowRange ? Plan.LowestDigits : branch.SumDigits;
-    const int firstDifference = belowRange || high > Plan.Highest
-                                    ? ClampedFirstDifference(digit, remaining, branch, high)
-                                    : FirstDifference(digit, remaining, branch.SumDigits);
-    prefix = ExtendPrefix(branch.Prefix, lowDigits, firstDifference);
-    return !ExceedsHeadroom(prefix.Tally, branch.Headroom) &&
-           CountUpTo(prefix.Tally, digit) <= remaining;
+    branch.Prefix = ExtendPrefix(known, belowRange ? Plan.Lowest : branch.Sum, firstDifference);
+    return !ExceedsHeadroom(branch.Prefix.Tally, branch.Headroom) &&
+           CountUpTo(branch.Prefix.Tally, digit) <= remaining;
   }
 
-  // The highest place where low and low + m differ, m = remaining * digit^Width
-  // having k digits: place k - 1 when the addition does not carry into place
-  // k; otherwise the carry runs up through nines to the first other digit.
-  int FirstDifference(int digit, int remaining, const TDecimal& low) const {
-    const auto& span = Plan.Multiples[digit][remaining];
+  // The highest place where low and low + m differ, m having k digits:
+  // place k - 1 when the addition does not carry into place k; otherwise
+  // the carry runs up through nines to the first other digit.
+  static int FirstDifference(const TDigitMultiple<Words>& span, const TDecimal& low) {
     if (!low.LowPlacesReach(span.CarryFrom, span.Places)) {
       return span.Places - 1;
     }
     return low.FirstNonNineFrom(span.Places);
   }
 
-  // The same when the reachable sums reach out of the range of width-digit
-  // numbers and are cut to it.
-  int ClampedFirstDifference(int digit, int remaining, const TBranch& branch,
-                             const TNum& high) const {
-    const TDecimal& low = branch.Sum < Plan.Lowest ? Plan.LowestDigits : branch.SumDigits;
-    if (high > Plan.Highest) {
-      return low.HighestDifference(Plan.HighestDigits);
-    }
-    return low.HighestDifference(branch.SumDigits + Plan.Multiples[digit][remaining].Digits);
-  }
-
   // The prefix whose highest differing place is firstDifference, knowing
   // that it begins with `known`: the digits in between are added to its tally.
   TPrefix ExtendPrefix(TPrefix known, const TDecimal& low, int firstDifference) const {
     const int top = Plan.Width - 1 - known.Length;  // highest place not yet tallied
-    for (int place = firstDifference + 1; place <= top; place += 16) {
-      const int count = std::min(16, top - place + 1);
-      known.Tally += TallyOfWindow(low.Window(place, count), count);
-    }
+    known.Tally += TallyOfPlaces(low, firstDifference + 1, top);
     known.Length = Plan.Width - 1 - firstDifference;
     return known;
   }
 
-  // Compares the digits of the sum, taken afresh from its binary value, with
-  // the chosen counts.
-  void CheckLeaf(const TNum& sum) {
-    if (sum < Plan.Lowest || sum > Plan.Highest) {
+  // Compares the digits of the sum with the chosen counts.
+  void CheckLeaf(const TDecimal& sum) {
+    if (sum < Plan.Lowest) {
       return;
     }
-    std::array<std::uint8_t, MaxDigitCount> digits{};
-    WriteDecimalDigits(sum, Plan.Width, digits.data());
-    std::array<int, 10> sumCounts{};
-    for (int i = 0; i < Plan.Width; ++i) {
-      ++sumCounts[digits[static_cast<std::size_t>(i)]];
+    TDigitTally counts = 0;
+    for (int digit = 0; digit < 10; ++digit) {
+      counts += TallyOf(digit, Counts[digit]);
     }
-    if (sumCounts == Counts) {
-      Found->push_back(ToDecimalString(sum));
+    if (TallyOfPlaces(sum, 0, Plan.Width - 1) == counts) {
+      Found->push_back(TextOf(sum));
     }
+  }
+
+  std::string TextOf(const TDecimal& sum) const {
+    std::string text;
+    for (int place = Plan.Width - 1; place >= 0; --place) {
+      text += static_cast<char>('0' + sum.Digit(place));
+    }
+    return text;
   }
 
   const TPlan& Plan;

@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "search/packed_decimal.h"
+
+namespace varnok {
+namespace {
+
+using TDecimal = TPackedDecimal<3>;  // 48 digits: runs cross two word boundaries
+
+TDecimal FromText(const std::string& text) {
+  std::vector<std::uint8_t> digits;
+  for (char c : text) {
+    digits.push_back(static_cast<std::uint8_t>(c - '0'));
+  }
+  return TDecimal::FromDigits(digits.data(), static_cast<int>(digits.size()));
+}
+
+// `head`, then `count` copies of `fill`, then `tail`.
+std::string DigitRun(const char* head, int count, char fill, const char* tail = "") {
+  std::string text(head);
+  text.append(static_cast<std::size_t>(count), fill);
+  text.append(tail);
+  return text;
+}
+
+TEST(PackedDecimalTest, FirstNonNineCrossesWordsAndStopsAtTheTop) {
+  const TDecimal nines = FromText(DigitRun("", 48, '9'));
+  EXPECT_EQ(nines.FirstNonNineFrom(0), TDecimal::MaxDigits);
+  EXPECT_EQ(nines.FirstNonNineFrom(TDecimal::MaxDigits), TDecimal::MaxDigits);
+  const TDecimal value = FromText(DigitRun("5", 30, '9', "0"));  // nines at places 1..30
+  EXPECT_EQ(value.FirstNonNineFrom(1), 31);
+  EXPECT_EQ(value.FirstNonNineFrom(17), 31);
+  EXPECT_EQ(value.FirstNonNineFrom(32), 32);
+}
+
+struct OrderCase {
+  std::string smaller;
+  std::string larger;
+};
+
+class PackedDecimalOrderTest : public testing::TestWithParam<OrderCase> {};
+
+TEST_P(PackedDecimalOrderTest, OrdersLikeTheNumbers) {
+  const TDecimal smaller = FromText(GetParam().smaller);
+  const TDecimal larger = FromText(GetParam().larger);
+  EXPECT_LT(smaller, larger);
+  EXPECT_GT(larger, smaller);
+  EXPECT_LE(smaller, smaller);
+  EXPECT_FALSE(larger < larger);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, PackedDecimalOrderTest,
+                         testing::Values(OrderCase{"0", "1"}, OrderCase{"9", "10"},
+                                         // The low word of the smaller is the larger one.
+                                         OrderCase{DigitRun("1", 16, '9'), DigitRun("2", 16, '0')},
+                                         OrderCase{DigitRun("", 32, '9'), DigitRun("1", 32, '0')},
+                                         OrderCase{DigitRun("12", 40, '3', "8"),
+                                                   DigitRun("12", 40, '3', "9")}));
+
+}  // namespace
+}  // namespace varnok
