@@ -70,6 +70,38 @@ class TPackedDecimal {
     return true;
   }
 
+  // The lowest `places` digits of a value, as LowPlacesReach reads them: the
+  // word holding the highest of them and the nibbles of it they fill.
+  struct TLowPlaces {
+    unsigned TopWord = 0;
+    std::uint64_t TopMask = 0;
+  };
+
+  // At most MaxDigits places.
+  static constexpr TLowPlaces LowPlaces(int places) {
+    if (places == 0) {
+      return {};
+    }
+    const auto last = static_cast<unsigned>(places - 1);
+    const unsigned filled = last % 16 + 1;
+    return {last / 16, filled == 16 ? ~std::uint64_t{0} : (std::uint64_t{1} << (4 * filled)) - 1};
+  }
+
+  // The same as LowPlacesReach for a bound below 10^places, the places
+  // given by LowPlaces: mostly one comparison of one word.
+  constexpr bool LowPlacesReach(const TPackedDecimal& bound, const TLowPlaces& low) const {
+    std::uint64_t mine = Words_[low.TopWord] & low.TopMask;
+    for (unsigned word = low.TopWord;; --word) {
+      if (mine != bound.Words_[word]) {
+        return mine > bound.Words_[word];
+      }
+      if (word == 0) {
+        return true;
+      }
+      mine = Words_[word - 1];
+    }
+  }
+
   // The lowest place from `place` up whose digit is not 9, or MaxDigits
   // when there is none.
   constexpr int FirstNonNineFrom(int place) const {

@@ -24,6 +24,7 @@ struct TDigitMultiple {
   // 10^k - Digits: the least value of the low k digits of a sum that makes
   // adding this multiple carry into place k.
   TPackedDecimal<Words> CarryFrom;
+  typename TPackedDecimal<Words>::TLowPlaces LowPlaces;  // the places below k
   // Bit g is set when some c digits, each at most d, have gaps (see
   // TWidthPlan::NinesGap) adding up to g modulo 9; in ClosableGaps, when
   // they can bring a gap of g to a multiple of 9.
@@ -52,6 +53,7 @@ struct TWidthPlan {
         }
         multiple.Places = multiple.Digits.HighestDifference(TDecimal{}) + 1;
         multiple.CarryFrom = multiple.Digits.TensComplement(multiple.Places);
+        multiple.LowPlaces = TDecimal::LowPlaces(multiple.Places);
         multiple.ReachableGaps = GapsReachable(digit, count);
         multiple.ClosableGaps = GapsClosable(multiple.ReachableGaps);
       }
@@ -198,23 +200,22 @@ class TMultisetWalk {
       CheckLeaf(branch.Sum);
       return;
     }
-    const TDecimal& power = Plan.Power(digit);
     // The prefix already holds `fewest` of this digit, and the smaller
     // digits it holds need places of their own.
     const int fewest = CountIn(branch.Prefix.Tally, digit);
     const int most = remaining - CountUpTo(branch.Prefix.Tally, digit - 1);
-    TBranch child{branch.Sum + Plan.Multiples[digit][fewest].Digits,
-                  {},
-                  0,
-                  (branch.Gap + fewest * Plan.NinesGap[digit]) % 9};
-    for (int count = fewest; count <= most && !IsPastRange(child.Sum) && !Stopped; ++count) {
+    TBranch child{{}, {}, 0, (branch.Gap + fewest * Plan.NinesGap[digit]) % 9};
+    for (int count = fewest; count <= most && !Stopped; ++count) {
+      child.Sum = branch.Sum + Plan.Multiples[digit][count].Digits;
+      if (IsPastRange(child.Sum)) {
+        return;
+      }
       Counts[digit] = count;
       child.Headroom = branch.Headroom + HeadroomOf(digit, count);
       if (GapCanClose(digit - 1, remaining - count, child.Gap) &&
           MayReachSolution(digit - 1, remaining - count, branch.Prefix, child)) {
         Descend(digit - 1, remaining - count, child);
       }
-      child.Sum += power;
       child.Gap += Plan.NinesGap[digit];
       child.Gap -= child.Gap >= 9 ? 9 : 0;
     }
@@ -262,7 +263,7 @@ class TMultisetWalk {
   // place k - 1 when the addition does not carry into place k; otherwise
   // the carry runs up through nines to the first other digit.
   static int FirstDifference(const TDigitMultiple<Words>& span, const TDecimal& low) {
-    if (!low.LowPlacesReach(span.CarryFrom, span.Places)) {
+    if (!low.LowPlacesReach(span.CarryFrom, span.LowPlaces)) {
       return span.Places - 1;
     }
     return low.FirstNonNineFrom(span.Places);

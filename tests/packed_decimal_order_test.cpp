@@ -61,5 +61,34 @@ INSTANTIATE_TEST_SUITE_P(Table, PackedDecimalOrderTest,
                                          OrderCase{DigitRun("12", 40, '3', "8"),
                                                    DigitRun("12", 40, '3', "9")}));
 
+struct LowPlacesCase {
+  std::string value;
+  std::string bound;  // below 10^places
+  int places;
+  bool reaches;
+};
+
+class PackedDecimalLowPlacesTest : public testing::TestWithParam<LowPlacesCase> {};
+
+TEST_P(PackedDecimalLowPlacesTest, ReadsOnlyTheLowPlaces) {
+  const LowPlacesCase& c = GetParam();
+  const TDecimal value = FromText(c.value);
+  const TDecimal bound = FromText(c.bound);
+  EXPECT_EQ(value.LowPlacesReach(bound, TDecimal::LowPlaces(c.places)), c.reaches);
+  EXPECT_EQ(value.LowPlacesReach(bound, c.places), c.reaches);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, PackedDecimalLowPlacesTest,
+    testing::Values(LowPlacesCase{"98345", "345", 3, true}, LowPlacesCase{"98345", "346", 3, false},
+                    LowPlacesCase{"7", "1", 0, false}, LowPlacesCase{"7", "0", 0, true},
+                    // The highest low place is the top of a word, or the first of the next.
+                    LowPlacesCase{DigitRun("5", 16, '0'), DigitRun("1", 15, '0'), 16, false},
+                    LowPlacesCase{DigitRun("5", 16, '0'), DigitRun("4", 16, '0'), 17, true},
+                    // Equal in the top word, decided by a lower one.
+                    LowPlacesCase{DigitRun("93", 30, '0', "2"), DigitRun("3", 30, '0', "3"), 32,
+                                  false},
+                    LowPlacesCase{DigitRun("", 48, '9'), DigitRun("", 48, '9'), 48, true}));
+
 }  // namespace
 }  // namespace varnok
