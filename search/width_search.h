@@ -167,7 +167,7 @@ class TMultisetWalk {
                 HeadroomOf(9, nines) + HeadroomOf(8, eights),
                 (nines * Plan.NinesGap[9] + eights * Plan.NinesGap[8]) % 9};
     if (!IsPastRange(top.Sum) && GapCanClose(7, remaining, top.Gap) &&
-        MayReachSolution(7, remaining, TPrefix{}, top)) {
+        MayReachSolution(7, remaining, remaining, TPrefix{}, top)) {
       Descend(7, remaining, top);
     }
     return !Stopped;
@@ -180,16 +180,19 @@ class TMultisetWalk {
     int Length = 0;
   };
 
-  // A branch of the walk: the counts of some top digits are chosen.
+  // A branch of the walk: the counts of some top digits are chosen. The
+  // smaller digits its prefix holds are part of every solution below it, so
+  // they are counted in already: in its sum and gap, and as the least count
+  // of each digit still to choose.
   struct TBranch {
-    TDecimal Sum;          // power sum of the digits chosen
+    TDecimal Sum;          // power sum of the digits chosen and of those fixed
     TPrefix Prefix;        // shared by every sum the branch reaches
     TDigitTally Headroom;  // the chosen counts as limits (see HeadroomOf)
-    int Gap;               // of the digits chosen, modulo 9 (see GapCanClose)
+    int Gap;               // of the same digits, modulo 9 (see GapCanClose)
   };
 
   // Counts of the digits above `digit` are chosen; `remaining` digits, each
-  // at most `digit`, are still to come.
+  // at most `digit`, are still to come, those of the prefix among them.
   void Descend(int digit, int remaining, const TBranch& branch) {
     if (Stop.load(std::memory_order_relaxed)) {
       Stopped = true;
@@ -200,24 +203,25 @@ class TMultisetWalk {
       CheckLeaf(branch.Sum);
       return;
     }
-    // The prefix already holds `fewest` of this digit, and the smaller
-    // digits it holds need places of their own.
+    // The prefix already holds `fewest` of this digit; `free` of the digits
+    // to come are not in it.
     const int fewest = CountIn(branch.Prefix.Tally, digit);
-    const int most = remaining - CountUpTo(branch.Prefix.Tally, digit - 1);
-    TBranch child{{}, {}, 0, (branch.Gap + fewest * Plan.NinesGap[digit]) % 9};
-    for (int count = fewest; count <= most && !Stopped; ++count) {
-      child.Sum = branch.Sum + Plan.Multiples[digit][count].Digits;
+    const int free = remaining - CountUpTo(branch.Prefix.Tally, digit);
+    int gap = branch.Gap;
+    for (int extra = 0; extra <= free && !Stopped; ++extra) {
+      TBranch child{branch.Sum + Plan.Multiples[digit][extra].Digits, {}, 0, gap};
       if (IsPastRange(child.Sum)) {
         return;
       }
+      const int count = fewest + extra;
       Counts[digit] = count;
       child.Headroom = branch.Headroom + HeadroomOf(digit, count);
-      if (GapCanClose(digit - 1, remaining - count, child.Gap) &&
-          MayReachSolution(digit - 1, remaining - count, branch.Prefix, child)) {
+      if (GapCanClose(digit - 1, free - extra, gap) &&
+          MayReachSolution(digit - 1, free - extra, remaining - count, branch.Prefix, child)) {
         Descend(digit - 1, remaining - count, child);
       }
-      child.Gap += Plan.NinesGap[digit];
-      child.Gap -= child.Gap >= 9 ? 9 : 0;
+      gap += Plan.NinesGap[digit];
+      gap -= gap >= 9 ? 9 : 0;
     }
   }
 
@@ -232,16 +236,31 @@ class TMultisetWalk {
     return (Plan.Multiples[digit][remaining].ClosableGaps >> gap) & 1;
   }
 
-  // Whether some choice of `remaining` digits, each at most `digit`, added
-  // to the branch's sum can give a width-digit number made of the chosen
-  // digits; fills in the prefix that all such sums share, knowing that it
-  // begins with `known`. The branch's sum is not past the range, so it is
-  // below it exactly when its digit at place Width - 1 is zero; the highest
-  // sum it reaches, sum + m, is past the range exactly when the two differ
-  // at place Width or above.
-  bool MayReachSolution(int digit, int remaining, const TPrefix& known, TBranch& branch) const {
+  // Whether some choice of `free` digits, each at most `digit`, added to
+  // the branch's sum can give a width-digit number made of the chosen
+  // digits and `remaining` digits at most `digit`; fills in the prefix that
+  // all such sums share, knowing that it begins with `known`, and counts the
+  // prefix's new small digits in.
+  bool MayReachSolution(int digit, int free, int remaining, const TPrefix& known,
+                        TBranch& branch) const {
+    branch.Prefix = known;
+    if (!ExtendPrefix(digit, free, remaining, branch)) {
+      return false;
+    }
+    AddFixedDigits(digit, known.Tally, branch);
+    return !IsPastRange(branch.Sum) &&
+           GapCanClose(digit, remaining - CountUpTo(branch.Prefix.Tally, digit), branch.Gap);
+  }
+
+  // Extends the branch's prefix to what all sums of `free` more digits, each
+  // at most `digit`, share; answers whether the chosen counts and the
+  // `remaining` digits to come can hold it. The branch's sum is not past the
+  // range, so it is below it exactly when its digit at place Width - 1 is
+  // zero; the highest sum it reaches, sum + m, is past the range exactly
+  // when the two differ at place Width or above.
+  bool ExtendPrefix(int digit, int free, int remaining, TBranch& branch) const {
     const int width = Plan.Width;
-    const auto& span = Plan.Multiples[digit][remaining];
+    const auto& span = Plan.Multiples[digit][free];
     int firstDifference = FirstDifference(span, branch.Sum);
     const bool belowRange = branch.Sum.Digit(width - 1) == 0;
     if (belowRange) {
@@ -254,9 +273,24 @@ class TMultisetWalk {
     } else if (firstDifference >= width) {
       firstDifference = branch.Sum.HighestDifference(Plan.Highest);
     }
-    branch.Prefix = ExtendPrefix(known, belowRange ? Plan.Lowest : branch.Sum, firstDifference);
+    branch.Prefix =
+        ExtendPrefix(branch.Prefix, belowRange ? Plan.Lowest : branch.Sum, firstDifference);
     return !ExceedsHeadroom(branch.Prefix.Tally, branch.Headroom) &&
            CountUpTo(branch.Prefix.Tally, digit) <= remaining;
+  }
+
+  // Counts into the branch's sum and gap the digits 1..digit that its
+  // prefix holds beyond `before`, one digit value at a time.
+  void AddFixedDigits(int digit, TDigitTally before, TBranch& branch) const {
+    const TDigitTally fieldsOneUp = TallyOf(digit + 1) - TallyOf(1);  // every bit of 1..digit
+    TDigitTally added = (branch.Prefix.Tally - before) & fieldsOneUp;
+    while (added != 0) {
+      const int smaller = __builtin_ctzll(added) / TallyFieldBits;
+      const int count = CountIn(added, smaller);
+      branch.Sum += Plan.Multiples[smaller][count].Digits;
+      branch.Gap = (branch.Gap + count * Plan.NinesGap[smaller]) % 9;
+      added -= TallyOf(smaller, count);
+    }
   }
 
   // The highest place where low and low + m differ, m having k digits:
