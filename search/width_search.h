@@ -207,18 +207,20 @@ class TMultisetWalk {
     // to come are not in it.
     const int fewest = CountIn(branch.Prefix.Tally, digit);
     const int free = remaining - CountUpTo(branch.Prefix.Tally, digit);
-    int gap = branch.Gap;
-    for (int extra = 0; extra <= free && !Stopped; ++extra) {
-      TBranch child{branch.Sum + Plan.Multiples[digit][extra].Digits, {}, 0, gap};
-      if (IsPastRange(child.Sum)) {
-        return;
-      }
-      const int count = fewest + extra;
-      Counts[digit] = count;
-      child.Headroom = branch.Headroom + HeadroomOf(digit, count);
-      if (GapCanClose(digit - 1, free - extra, gap) &&
-          MayReachSolution(digit - 1, free - extra, remaining - count, branch.Prefix, child)) {
-        Descend(digit - 1, remaining - count, child);
+    // The sum is made only for counts whose gap can close: those are the
+    // ones that may leave the range and end the loop.
+    for (int extra = 0, gap = branch.Gap; extra <= free && !Stopped; ++extra) {
+      if (GapCanClose(digit - 1, free - extra, gap)) {
+        TBranch child{branch.Sum + Plan.Multiples[digit][extra].Digits, {}, 0, gap};
+        if (IsPastRange(child.Sum)) {
+          return;
+        }
+        const int count = fewest + extra;
+        Counts[digit] = count;
+        child.Headroom = branch.Headroom + HeadroomOf(digit, count);
+        if (MayReachSolution(digit - 1, free - extra, remaining - count, branch.Prefix, child)) {
+          Descend(digit - 1, remaining - count, child);
+        }
       }
       gap += Plan.NinesGap[digit];
       gap -= gap >= 9 ? 9 : 0;
