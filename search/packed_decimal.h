@@ -157,9 +157,10 @@ class TPackedDecimal {
       const bool carryOut = __builtin_add_overflow(biased, other.Words_[i], &sum) |
                             __builtin_add_overflow(sum, std::uint64_t{carry}, &sum);
       const std::uint64_t carriesIn = sum ^ biased ^ other.Words_[i];
-      const std::uint64_t quietBelowTop = ~carriesIn & NibbleCarryBits;
-      const std::uint64_t quietTop = (std::uint64_t{carryOut} - 1) & (std::uint64_t{6} << 60);
-      Words_[i] = sum - ((quietBelowTop >> 2) | (quietBelowTop >> 3) | quietTop);
+      // The lowest bit of each nibble that did not carry, times 6.
+      const std::uint64_t quiet =
+          ((~carriesIn & NibbleCarryBits) >> 4) | (std::uint64_t{!carryOut} << 60);
+      Words_[i] = sum - quiet * 6;
       carry = carryOut;
     }
     return *this;
