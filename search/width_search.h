@@ -107,8 +107,6 @@ struct TWidthPlan {
     return TDecimal::FromDigits(digits.data(), TDecimal::MaxDigits);
   }
 
-  const TDecimal& Power(int digit) const { return Multiples[digit][1].Digits; }
-
   int Width;
   // Multiples[d][c] for c * d^Width, c = 0..Width.
   std::array<std::array<TDigitMultiple<Words>, MaxDigitCount + 1>, 10> Multiples{};
