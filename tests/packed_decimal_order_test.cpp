@@ -5,19 +5,13 @@
 #include <vector>
 
 #include "search/packed_decimal.h"
+#include "tests/packed_decimal_text.h"
 
 namespace varnok {
 namespace {
 
-using TDecimal = TPackedDecimal<3>;  // 48 digits: runs cross two word boundaries
-
-TDecimal FromText(const std::string& text) {
-  std::vector<std::uint8_t> digits;
-  for (char c : text) {
-    digits.push_back(static_cast<std::uint8_t>(c - '0'));
-  }
-  return TDecimal::FromDigits(digits.data(), static_cast<int>(digits.size()));
-}
+using test::FromText;
+using test::TDecimal;
 
 // `head`, then `count` copies of `fill`, then `tail`.
 std::string DigitRun(const char* head, int count, char fill, const char* tail = "") {

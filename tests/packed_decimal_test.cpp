@@ -1,4 +1,5 @@
 #include "search/packed_decimal.h"
+#include "tests/packed_decimal_text.h"
 
 #include <gtest/gtest.h>
 
@@ -9,15 +10,8 @@
 namespace varnok {
 namespace {
 
-using TDecimal = TPackedDecimal<3>;  // 48 digits: sums cross two word boundaries
-
-TDecimal FromText(const std::string& text) {
-  std::vector<std::uint8_t> digits;
-  for (char c : text) {
-    digits.push_back(static_cast<std::uint8_t>(c - '0'));
-  }
-  return TDecimal::FromDigits(digits.data(), static_cast<int>(digits.size()));
-}
+using test::FromText;
+using test::TDecimal;
 
 std::string ToText(const TDecimal& value) {
   std::string text;
