@@ -7,6 +7,7 @@
 #include "cli/exit_codes.h"
 #include "cli/status_line.h"
 #include "cli/stop_signal.h"
+#include "cli/stream_text.h"
 #include "cli/width_tally.h"
 #include "search/narcissistic.h"
 #include "search/run_frame.h"
@@ -17,8 +18,7 @@ namespace {
 
 void PrintNumbers(const std::vector<std::string>& numbers) {
   for (const std::string& number : numbers) {
-    std::fwrite(number.data(), 1, number.size(), stdout);
-    std::fputc('\n', stdout);
+    WriteLine(stdout, number);
   }
   std::fflush(stdout);
 }

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "cli/stop_signal.h"
+#include "cli/stream_text.h"
 
 namespace varnok {
 
@@ -12,8 +13,7 @@ TConsoleView::TConsoleView(int power, TNumberSeparators separators)
 
 void TConsoleView::AppendResult(std::string_view line) {
   status_.Hide();
-  std::fwrite(line.data(), 1, line.size(), stdout);
-  std::fputc('\n', stdout);
+  WriteLine(stdout, line);
   std::fflush(stdout);
   status_.Restore();
 }

@@ -11,6 +11,7 @@
 #include "cli/locale_separators.h"
 #include "cli/method_run.h"
 #include "cli/stop_signal.h"
+#include "cli/stream_text.h"
 #include "cli/usage.h"
 
 namespace varnok {
@@ -22,15 +23,10 @@ unsigned DefaultJobs() {
   return cores == 0 ? 1 : cores;
 }
 
-void Print(std::FILE* stream, std::string_view text) {
-  std::fwrite(text.data(), 1, text.size(), stream);
-}
-
 int ReportUsageError(std::string_view error) {
-  Print(stderr, "varnok-cli: ");
-  Print(stderr, error);
-  Print(stderr, "\n");
-  Print(stderr, UsageSynopsis());
+  WriteText(stderr, "varnok-cli: ");
+  WriteLine(stderr, error);
+  WriteText(stderr, UsageSynopsis());
   return ExitUsageError;
 }
 
@@ -48,10 +44,10 @@ int Main(std::span<const std::string_view> args) {
   if (!parsed.Error.empty()) return ReportUsageError(parsed.Error);
   switch (parsed.Options.Mode) {
     case TCliMode::Help:
-      Print(stdout, HelpText());
+      WriteText(stdout, HelpText());
       return ExitFinished;
     case TCliMode::Version:
-      Print(stdout, "varnok-cli " VARNOK_VERSION "\n");
+      WriteLine(stdout, "varnok-cli " VARNOK_VERSION);
       return ExitFinished;
     default:
       return RunSearch(parsed.Options);

@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include "cli/stream_text.h"
+
 namespace varnok {
 
 namespace {
@@ -43,8 +45,6 @@ void TStatusLine::Finish(std::string_view text) {
   std::fflush(stream_);
 }
 
-void TStatusLine::Write(std::string_view text) {
-  std::fwrite(text.data(), 1, text.size(), stream_);
-}
+void TStatusLine::Write(std::string_view text) { WriteText(stream_, text); }
 
 }  // namespace varnok
