@@ -19,26 +19,18 @@ void WriteChunk(std::uint64_t chunk, std::uint8_t* begin, std::uint8_t*& end) {
   }
 }
 
-std::uint64_t NextChunk(TUint128& value) {
-  const auto chunk = static_cast<std::uint64_t>(value % ChunkBase);
-  value /= ChunkBase;
-  return chunk;
-}
+}  // namespace
 
-std::uint64_t NextChunk(TUint256& value) { return value.DivideBy(ChunkBase); }
-
-template <class TNum>
-void WriteDigits(TNum value, int width, std::uint8_t* digits) {
+void WriteDecimalDigits(TUint256 value, int width, std::uint8_t* digits) {
   std::uint8_t* end = digits + width;
   while (end > digits) {
-    WriteChunk(NextChunk(value), digits, end);
+    WriteChunk(value.DivideBy(ChunkBase), digits, end);
   }
 }
 
-template <class TNum>
-std::string DecimalString(TNum value) {
+std::string ToDecimalString(TUint256 value) {
   std::array<std::uint8_t, MaxDigits> digits{};
-  WriteDigits(value, MaxDigits, digits.data());
+  WriteDecimalDigits(value, MaxDigits, digits.data());
   const auto* first = std::find_if(digits.begin(), digits.end() - 1, [](auto d) { return d != 0; });
   std::string text;
   for (const auto* digit = first; digit != digits.end(); ++digit) {
@@ -46,19 +38,5 @@ std::string DecimalString(TNum value) {
   }
   return text;
 }
-
-}  // namespace
-
-void WriteDecimalDigits(TUint128 value, int width, std::uint8_t* digits) {
-  WriteDigits(value, width, digits);
-}
-
-void WriteDecimalDigits(TUint256 value, int width, std::uint8_t* digits) {
-  WriteDigits(value, width, digits);
-}
-
-std::string ToDecimalString(TUint128 value) { return DecimalString(value); }
-
-std::string ToDecimalString(TUint256 value) { return DecimalString(value); }
 
 }  // namespace varnok

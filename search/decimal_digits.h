@@ -9,11 +9,9 @@ namespace varnok {
 
 // Writes the lowest `width` decimal digits of the value into digits[0..width),
 // most significant first, with leading zeros when the value is shorter.
-void WriteDecimalDigits(TUint128 value, int width, std::uint8_t* digits);
 void WriteDecimalDigits(TUint256 value, int width, std::uint8_t* digits);
 
 // The decimal digits of the value, without leading zeros ("0" for zero).
-std::string ToDecimalString(TUint128 value);
 std::string ToDecimalString(TUint256 value);
 
 }  // namespace varnok
