@@ -1,6 +1,7 @@
 #include "app/spin_edit.h"
 
 #include <algorithm>
+#include <optional>
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -8,6 +9,8 @@
 #include <QKeyEvent>
 #include <QLocale>
 #include <QToolButton>
+
+#include "app/spin_text.h"
 
 namespace varnok {
 
@@ -34,11 +37,16 @@ QToolButton* TSpinEdit::AddArrowButton(Qt::ArrowType arrow, int step, const char
   return button;
 }
 
-int TSpinEdit::Value() const {
-  bool isInteger = false;
-  const int value = text().toInt(&isInteger, 10);
-  return isInteger ? value : minimum_;
+namespace {
+
+std::u16string_view Utf16(const QString& text) {
+  const QStringView view(text);
+  return {view.utf16(), static_cast<std::size_t>(view.size())};
 }
+
+}  // namespace
+
+int TSpinEdit::Value() const { return SpinTextValue(Utf16(text()), minimum_); }
 
 int TSpinEdit::Bounded(long long value) const {
   return static_cast<int>(std::clamp<long long>(value, minimum_, maximum_));
@@ -49,9 +57,8 @@ void TSpinEdit::StepBy(int step) {
 }
 
 void TSpinEdit::PullIntoBounds() {
-  bool isInteger = false;
-  const int value = text().toInt(&isInteger, 10);
-  if (isInteger && Bounded(value) != value) setText(QString::number(Bounded(value)));
+  const std::optional<int> bound = SpinTextPulledIntoBounds(Utf16(text()), minimum_, maximum_);
+  if (bound) setText(QString::number(*bound));
 }
 
 // Control characters other than Enter (Backspace, the Ctrl shortcuts for

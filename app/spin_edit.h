@@ -10,8 +10,9 @@ namespace varnok {
 // limited to digits, the signs and the locale's decimal separator; any other
 // character, Enter included, is refused with a beep, while pasted text is
 // taken whole. The arrow buttons and the Up and Down keys step the value by
-// one within the bounds. Leaving the box pulls an integer outside the bounds
-// to the nearer bound and leaves text that is no integer as it is.
+// one within the bounds. Leaving the box pulls an integer outside the bounds,
+// of any length, to the nearer bound and leaves text that is no integer as it
+// is. The reading of the text is in spin_text.h.
 class TSpinEdit : public QLineEdit {
   Q_OBJECT
 
@@ -21,9 +22,6 @@ class TSpinEdit : public QLineEdit {
   // The text as an integer, or the minimum when the text is not an integer
   // in the signed 32-bit range. Not pulled into the bounds.
   int Value() const;
-
-  int Minimum() const { return minimum_; }
-  int Maximum() const { return maximum_; }
 
  signals:
   // A key was refused; the box beeps.

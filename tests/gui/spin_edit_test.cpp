@@ -64,6 +64,10 @@ void TSpinEditTest::readsTextAsIntegerOrMinimum_data() {
   QTest::newRow("largest int32") << "2147483647" << std::numeric_limits<int>::max();
   QTest::newRow("smallest int32") << "-2147483648" << std::numeric_limits<int>::min();
   QTest::newRow("beyond int32") << "2147483648" << 2;
+  QTest::newRow("blanks around") << " 7\t" << 7;
+  QTest::newRow("blank after sign") << "- 7" << 2;
+  QTest::newRow("leading zeros") << "0000000000000000000007" << 7;
+  QTest::newRow("no-break space") << "\u00a07" << 2;
   QTest::newRow("empty") << "" << 2;
   QTest::newRow("lone minus") << "-" << 2;
   QTest::newRow("lone plus") << "+" << 2;
@@ -192,7 +196,9 @@ void TSpinEditTest::leavingPullsIntegersIntoBounds_data() {
   QTest::newRow("fraction") << "1.5"
                             << "1.5";
   QTest::newRow("beyond int32") << "99999999999"
-                                << "99999999999";
+                                << "15";
+  QTest::newRow("below int32") << "-99999999999"
+                               << "2";
 }
 
 void TSpinEditTest::leavingPullsIntegersIntoBounds() {
