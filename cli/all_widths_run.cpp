@@ -9,7 +9,7 @@
 #include "cli/stop_signal.h"
 #include "cli/stream_text.h"
 #include "cli/width_tally.h"
-#include "search/narcissistic.h"
+#include "power_sums/power_sums.h"
 #include "search/run_frame.h"
 
 namespace varnok {
@@ -38,10 +38,15 @@ int RunAllWidths(int maxWidth, unsigned jobs, const TNumberSeparators& separator
     tally.AddWidth(width, numbers.size());
     status.Show(tally.ProgressText(elapsed(), separators));
   };
-  const bool complete = FindNarcissisticNumbers(maxWidth, jobs, StopSignal(), onWidth);
+  const TSearchSpec spec{10, 0, maxWidth};
+  const TRunOutcome outcome = FindPowerSums(spec, jobs, StopSignal(), onWidth);
 
   status.Finish(tally.Summary(elapsed(), separators));
-  return complete ? ExitFinished : ExitInterrupted;
+  if (outcome.ThreadsUsed < outcome.ThreadsWanted) {
+    WriteLine(stderr, "varnok-cli: only " + std::to_string(outcome.ThreadsUsed) + " of " +
+                          std::to_string(outcome.ThreadsWanted) + " threads could be started");
+  }
+  return outcome.Completed ? ExitFinished : ExitInterrupted;
 }
 
 }  // namespace varnok

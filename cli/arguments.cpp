@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "search/narcissistic.h"
+#include "power_sums/search_spec.h"
 
 namespace varnok {
 
@@ -160,13 +160,14 @@ TParsedArguments AllWidthsOptions(const TRawArguments& raw, unsigned defaultJobs
   }
   TCliOptions options;
   options.Mode = TCliMode::AllWidths;
-  options.MaxWidth = MaxNarcissisticWidth;
+  const int bound = CompletenessBound(10, 0);
+  options.MaxWidth = bound;
   options.Jobs = defaultJobs;
   if (raw.MaxWidth) {
-    const std::optional<long long> width = ParseIntegerIn(*raw.MaxWidth, 1, MaxNarcissisticWidth);
+    const std::optional<long long> width = ParseIntegerIn(*raw.MaxWidth, 1, bound);
     if (!width) {
-      return Failure("--max-width must be an integer from 1 to " +
-                     std::to_string(MaxNarcissisticWidth) + ", got " + Quoted(*raw.MaxWidth));
+      return Failure("--max-width must be an integer from 1 to " + std::to_string(bound) +
+                     ", got " + Quoted(*raw.MaxWidth));
     }
     options.MaxWidth = static_cast<int>(*width);
   }

@@ -1,4 +1,4 @@
-#include "search/decimal_digits.h"
+#include "power_sums/decimal_digits.h"
 
 #include <gtest/gtest.h>
 

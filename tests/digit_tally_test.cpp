@@ -1,4 +1,4 @@
-#include "search/digit_tally.h"
+#include "power_sums/digit_tally.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "search/packed_decimal.h"
+#include "power_sums/packed_decimal.h"
 #include "tests/packed_decimal_text.h"
 
 namespace varnok {

@@ -1,4 +1,4 @@
-#include "search/packed_decimal.h"
+#include "power_sums/packed_decimal.h"
 #include "tests/packed_decimal_text.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "search/packed_decimal.h"
+#include "power_sums/packed_decimal.h"
 
 namespace varnok::test {
 

@@ -1,4 +1,4 @@
-#include "search/uint256.h"
+#include "power_sums/uint256.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <limits>
 #include <string>
 
-#include "search/decimal_digits.h"
+#include "power_sums/decimal_digits.h"
 
 namespace varnok {
 namespace {

@@ -1,4 +1,4 @@
-#include "search/width_search.h"
+#include "power_sums/width_search.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "search/packed_decimal.h"
-#include "search/uint256.h"
+#include "power_sums/packed_decimal.h"
+#include "power_sums/uint256.h"
 
 namespace varnok {
 namespace {

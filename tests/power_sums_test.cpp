@@ -1,4 +1,4 @@
-#include "search/narcissistic.h"
+#include "power_sums/power_sums.h"
 
 #include <gtest/gtest.h>
 
@@ -61,17 +61,23 @@ bool EqualsItsDigitPowerSum(const std::string& number) {
 
 using TFoundByWidth = std::vector<std::pair<int, std::vector<std::string>>>;
 
-TFoundByWidth RunSearch(int firstWidth, int lastWidth, unsigned jobs, bool* complete = nullptr) {
+constexpr int LastDecimalWidth = 60;
+
+TFoundByWidth RunSearch(int lastWidth, unsigned jobs, bool* complete = nullptr) {
   const std::atomic<bool> stop{false};
   TFoundByWidth found;
-  const bool finished = FindNarcissisticNumbersInWidths(
-      firstWidth, lastWidth, jobs, stop, [&](int width, const std::vector<std::string>& numbers) {
+  const TRunOutcome outcome = FindPowerSums(
+      {10, 0, lastWidth}, jobs, stop, [&](int width, const std::vector<std::string>& numbers) {
         found.emplace_back(width, numbers);
       });
   if (complete != nullptr) {
-    *complete = finished;
+    *complete = outcome.Completed;
   }
   return found;
+}
+
+std::vector<std::string> NumbersOfWidth(int width) {
+  return RunSearch(width, 1).at(static_cast<std::size_t>(width - 1)).second;
 }
 
 // How many numbers each width holds; widths not listed hold none.
@@ -87,14 +93,14 @@ int ExpectedCount(int width) {
 
 // Every width of the band reported once, in order, with the expected count
 // of numbers, each of that width, increasing, and each a true solution.
-void ExpectBandFound(int firstWidth, int lastWidth, unsigned jobs) {
+void ExpectWidthsFound(int lastWidth, unsigned jobs) {
   bool complete = false;
-  const TFoundByWidth found = RunSearch(firstWidth, lastWidth, jobs, &complete);
+  const TFoundByWidth found = RunSearch(lastWidth, jobs, &complete);
   EXPECT_TRUE(complete);
-  ASSERT_EQ(found.size(), static_cast<std::size_t>(lastWidth - firstWidth + 1));
+  ASSERT_EQ(found.size(), static_cast<std::size_t>(lastWidth));
   for (std::size_t i = 0; i < found.size(); ++i) {
     const auto& [width, numbers] = found[i];
-    ASSERT_EQ(width, firstWidth + static_cast<int>(i));
+    ASSERT_EQ(width, 1 + static_cast<int>(i));
     EXPECT_EQ(static_cast<int>(numbers.size()), ExpectedCount(width)) << "width " << width;
     for (std::size_t k = 0; k < numbers.size(); ++k) {
       EXPECT_EQ(static_cast<int>(numbers[k].size()), width) << numbers[k];
@@ -115,10 +121,12 @@ TEST(DecimalCheckTest, TellsSolutionsFromNearMisses) {
   EXPECT_EQ(DecimalPower(9, 20), "12157665459056928801");
 }
 
-TEST(NarcissisticTest, WidthsUpToTwentyFiveAreFoundAndTrue) { ExpectBandFound(1, 25, 0); }
+TEST(NarcissisticTest, TheBoundOfBaseTenIsSixty) { EXPECT_EQ(CompletenessBound(10, 0), 60); }
+
+TEST(NarcissisticTest, WidthsUpToTwentyFiveAreFoundAndTrue) { ExpectWidthsFound(25, 0); }
 
 TEST(NarcissisticTest, EveryWidthUpToSixtyIsFoundAndTrue) {
-  ExpectBandFound(1, MaxNarcissisticWidth, 0);
+  ExpectWidthsFound(LastDecimalWidth, 0);
 }
 
 TEST(NarcissisticTest, SmallWidthsMatchTheSixtyFourBitMethod) {
@@ -139,56 +147,58 @@ TEST(NarcissisticTest, SmallWidthsMatchTheSixtyFourBitMethod) {
       {14, {"28116440335967"}},
       {15, {}}};
   for (const auto& [width, numbers] : known) {
-    EXPECT_EQ(FindNarcissisticNumbersOfWidth(width), numbers) << "width " << width;
+    EXPECT_EQ(NumbersOfWidth(width), numbers) << "width " << width;
   }
 }
 
 TEST(NarcissisticTest, WidthOneHoldsTheNonzeroDigits) {
-  EXPECT_EQ(FindNarcissisticNumbersOfWidth(1),
+  EXPECT_EQ(NumbersOfWidth(1),
             (std::vector<std::string>{"1", "2", "3", "4", "5", "6", "7", "8", "9"}));
 }
 
 TEST(NarcissisticTest, WidthsAroundTheSwitchTo256BitsAreExact) {
   // Width 38 is the last done in 128 bits, 39 the first done in 256.
-  EXPECT_EQ(FindNarcissisticNumbersOfWidth(38),
+  EXPECT_EQ(NumbersOfWidth(38),
             (std::vector<std::string>{"12815792078366059955099770545296129367"}));
-  EXPECT_EQ(FindNarcissisticNumbersOfWidth(39),
+  EXPECT_EQ(NumbersOfWidth(39),
             (std::vector<std::string>{"115132219018763992565095597973971522400",
                                       "115132219018763992565095597973971522401"}));
 }
 
 TEST(NarcissisticTest, OneThreadAndEightThreadsAgree) {
-  EXPECT_EQ(RunSearch(1, MaxNarcissisticWidth, 1), RunSearch(1, MaxNarcissisticWidth, 8));
+  EXPECT_EQ(RunSearch(LastDecimalWidth, 1), RunSearch(LastDecimalWidth, 8));
 }
 
 TEST(NarcissisticTest, StopSetBeforehandReportsNothing) {
   const std::atomic<bool> stop{true};
   int calls = 0;
-  EXPECT_FALSE(FindNarcissisticNumbers(MaxNarcissisticWidth, 4, stop,
-                                       [&](int, const std::vector<std::string>&) { ++calls; }));
+  EXPECT_FALSE(
+      FindPowerSums({10, 0, LastDecimalWidth}, 4, stop, [&](int, const std::vector<std::string>&) {
+        ++calls;
+      }).Completed);
   EXPECT_EQ(calls, 0);
 }
 
 TEST(NarcissisticTest, StopDuringTheSearchReportsNoFurtherWidth) {
   std::atomic<bool> stop{false};
   std::vector<int> widths;
-  const bool complete = FindNarcissisticNumbers(MaxNarcissisticWidth, 4, stop,
-                                                [&](int width, const std::vector<std::string>&) {
-                                                  widths.push_back(width);
-                                                  if (width == 20) {
-                                                    stop = true;
-                                                  }
-                                                });
-  EXPECT_FALSE(complete);
-  ASSERT_FALSE(widths.empty());
-  EXPECT_EQ(widths.back(), 20);
+  const TRunOutcome outcome = FindPowerSums({10, 0, LastDecimalWidth}, 8, stop,
+                                            [&](int width, const std::vector<std::string>&) {
+                                              widths.push_back(width);
+                                              if (width == 3) {
+                                                stop = true;
+                                              }
+                                            });
+  EXPECT_FALSE(outcome.Completed);
+  EXPECT_EQ(widths, (std::vector<int>{1, 2, 3}));
 }
 
-TEST(NarcissisticTest, EmptyBandIsCompleteWithoutReports) {
+TEST(NarcissisticTest, NoWidthsAreCompleteWithoutReports) {
   const std::atomic<bool> stop{false};
   int calls = 0;
-  EXPECT_TRUE(
-      FindNarcissisticNumbers(0, 2, stop, [&](int, const std::vector<std::string>&) { ++calls; }));
+  EXPECT_TRUE(FindPowerSums({10, 0, 0}, 2, stop, [&](int, const std::vector<std::string>&) {
+                ++calls;
+              }).Completed);
   EXPECT_EQ(calls, 0);
 }
 

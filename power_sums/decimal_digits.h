@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "search/uint256.h"
+#include "power_sums/uint256.h"
 
 namespace varnok {
 

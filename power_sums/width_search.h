@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "search/decimal_digits.h"
-#include "search/digit_tally.h"
-#include "search/packed_decimal.h"
+#include "power_sums/decimal_digits.h"
+#include "power_sums/digit_tally.h"
+#include "power_sums/packed_decimal.h"
 
 namespace varnok {
 

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <atomic>
+#include <cstddef>
+#include <functional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "power_sums/search_spec.h"
+#include "power_sums/task_list.h"
+#include "power_sums/thread_pool.h"
+
+namespace varnok {
+
+// Called on the calling thread, once per finished task (in any order), with
+// the positive numbers that task found, as decimal text in increasing order.
+using TTaskFinished =
+    std::function<void(std::size_t taskIndex, const std::vector<std::string>& numbers)>;
+
+struct TRunOutcome {
+  bool Completed = false;      // false when stopped before every selected task finished
+  unsigned ThreadsUsed = 0;    // threads that ran tasks, the calling thread included
+  unsigned ThreadsWanted = 0;  // threads asked for, at most one per selected task
+};
+
+// Runs the selected tasks (indices into `tasks`, which came from ListTasks
+// for `spec`) on `jobs` threads (0: one per hardware thread), the calling
+// thread among them. When `stop` becomes true, no task is started any more
+// and the tasks in progress are abandoned unreported; the tasks finished
+// before are still reported. A helper thread that cannot be started leaves
+// its share to the others (see TRunOutcome::ThreadsUsed).
+TRunOutcome RunTasks(const TSearchSpec& spec, const std::vector<TTask>& tasks,
+                     std::span<const std::size_t> selected, unsigned jobs,
+                     const std::atomic<bool>& stop, const TTaskFinished& onTaskFinished,
+                     const TThreadStart& startThread = StartThread);
+
+// Called once per width, in increasing order of width, with that width's
+// numbers in increasing order as decimal text.
+using TWidthFinished = std::function<void(int width, const std::vector<std::string>& numbers)>;
+
+// Runs every task of the spec and reports each width as soon as it and
+// every width below it are done. Once `stop` is true no width is reported.
+TRunOutcome FindPowerSums(const TSearchSpec& spec, unsigned jobs, const std::atomic<bool>& stop,
+                          const TWidthFinished& onWidth,
+                          const TThreadStart& startThread = StartThread);
+
+}  // namespace varnok

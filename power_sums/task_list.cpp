@@ -1,0 +1,56 @@
+#include "power_sums/task_list.h"
+
+#include "power_sums/big_integer.h"
+
+namespace varnok {
+
+namespace {
+
+// The multisets left once the two top counts are fixed: the remaining
+// digits spread over the digits 0..B - 3.
+double CostOf(int base, int remaining) {
+  double cost = 1;
+  for (int value = 1; value <= base - 3; ++value) {
+    cost = cost * (remaining + value) / value;
+  }
+  return cost;
+}
+
+// The tasks of one width whose power sums can land in [B^(w-1), B^w).
+void AddWidthTasks(const TSearchSpec& spec, int width, std::vector<TTask>& tasks) {
+  const int base = spec.Base;
+  const int power = spec.PowerOf(width);
+  const mpz_class lowest = BigPower(base, width - 1);
+  const mpz_class pastHighest = BigPower(base, width);
+  const mpz_class top = BigPower(base - 1, power);
+  const mpz_class next = BigPower(base - 2, power);
+  const mpz_class rest = base >= 3 ? BigPower(base - 3, power) : mpz_class(0);
+  for (int topCount = 0; topCount <= width && topCount * top < pastHighest; ++topCount) {
+    // In base 2 no digit is below the two top ones: the zeros fill the width.
+    const int firstNext = base == 2 ? width - topCount : 0;
+    for (int nextCount = firstNext; nextCount <= width - topCount; ++nextCount) {
+      const int remaining = width - topCount - nextCount;
+      const mpz_class sum = topCount * top + nextCount * next;
+      if (sum >= pastHighest) break;
+      if (sum + remaining * rest < lowest) continue;
+      tasks.push_back({width, topCount, nextCount, CostOf(base, remaining)});
+    }
+  }
+}
+
+}  // namespace
+
+std::vector<TTask> ListTasks(const TSearchSpec& spec) {
+  std::vector<TTask> tasks;
+  for (int width = 1; width <= spec.LastWidth; ++width) {
+    AddWidthTasks(spec, width, tasks);
+  }
+  return tasks;
+}
+
+std::string TaskKey(const TTask& task) {
+  return std::to_string(task.Width) + ":" + std::to_string(task.TopCount) + ":" +
+         std::to_string(task.NextCount);
+}
+
+}  // namespace varnok

@@ -1,0 +1,28 @@
+#include "power_sums/thread_pool.h"
+
+#include <system_error>
+#include <utility>
+
+namespace varnok {
+
+std::jthread StartThread(std::function<void()> body) { return std::jthread(std::move(body)); }
+
+THelperThreads::THelperThreads(unsigned count, const std::function<void()>& body,
+                               const TThreadStart& start) {
+  threads_.reserve(count);
+  for (unsigned i = 0; i < count; ++i) {
+    try {
+      threads_.push_back(start(body));
+    } catch (const std::system_error&) {
+      return;
+    }
+  }
+}
+
+unsigned ThreadsFor(unsigned jobs) {
+  if (jobs != 0) return jobs;
+  const unsigned cores = std::thread::hardware_concurrency();
+  return cores == 0 ? 1 : cores;
+}
+
+}  // namespace varnok

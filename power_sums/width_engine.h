@@ -1,0 +1,32 @@
+#pragma once
+
+#include <atomic>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "power_sums/search_spec.h"
+#include "power_sums/task_list.h"
+
+namespace varnok {
+
+// The search of one width: its plan, made once and then shared read-only by
+// every thread that walks one of the width's tasks.
+class TWidthEngine {
+ public:
+  TWidthEngine(const TSearchSpec& spec, int width);
+  ~TWidthEngine();
+  TWidthEngine(const TWidthEngine&) = delete;
+  TWidthEngine& operator=(const TWidthEngine&) = delete;
+
+  // Walks one task of the width and appends its numbers to `found`, as
+  // decimal text in increasing order; answers false when `stop` cut it short.
+  bool Walk(const TTask& task, const std::atomic<bool>& stop,
+            std::vector<std::string>& found) const;
+
+ private:
+  struct TPlan;
+  std::unique_ptr<const TPlan> plan_;
+};
+
+}  // namespace varnok

@@ -1,0 +1,43 @@
+#include "power_sums/width_reports.h"
+
+#include <algorithm>
+
+namespace varnok {
+
+namespace {
+
+// Numeric order of decimal texts without leading zeros.
+bool NumericallyBefore(const std::string& left, const std::string& right) {
+  return left.size() != right.size() ? left.size() < right.size() : left < right;
+}
+
+}  // namespace
+
+TWidthReports::TWidthReports(int lastWidth, const std::vector<TTask>& tasks,
+                             std::span<const std::size_t> selected)
+    : tasks_(tasks),
+      pending_(static_cast<std::size_t>(lastWidth), 0),
+      numbers_(static_cast<std::size_t>(lastWidth)) {
+  for (const std::size_t index : selected) {
+    ++pending_[static_cast<std::size_t>(tasks[index].Width - 1)];
+  }
+}
+
+void TWidthReports::AddTask(std::size_t taskIndex, const std::vector<std::string>& numbers) {
+  const auto slot = static_cast<std::size_t>(tasks_[taskIndex].Width - 1);
+  numbers_[slot].insert(numbers_[slot].end(), numbers.begin(), numbers.end());
+  --pending_[slot];
+}
+
+void TWidthReports::ReportReady(const TWidthReady& onWidth) {
+  while (nextWidth_ <= static_cast<int>(pending_.size()) &&
+         pending_[static_cast<std::size_t>(nextWidth_ - 1)] == 0) {
+    std::vector<std::string>& numbers = numbers_[static_cast<std::size_t>(nextWidth_ - 1)];
+    std::sort(numbers.begin(), numbers.end(), NumericallyBefore);
+    onWidth(nextWidth_, numbers);
+    numbers = {};
+    ++nextWidth_;
+  }
+}
+
+}  // namespace varnok

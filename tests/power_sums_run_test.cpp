@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <numeric>
+#include <string>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+#include "power_sums/power_sums.h"
+#include "power_sums/search_spec.h"
+#include "power_sums/task_list.h"
+
+namespace varnok {
+namespace {
+
+using TFoundByWidth = std::vector<std::pair<int, std::vector<std::string>>>;
+
+TFoundByWidth FindAll(const TSearchSpec& spec, unsigned jobs, const TThreadStart& start,
+                      TRunOutcome& outcome) {
+  const std::atomic<bool> stop{false};
+  TFoundByWidth found;
+  outcome = FindPowerSums(
+      spec, jobs, stop,
+      [&](int width, const std::vector<std::string>& numbers) {
+        found.emplace_back(width, numbers);
+      },
+      start);
+  return found;
+}
+
+// A thread start that fails, as the system does when it is out of threads,
+// once `allowed` threads have started.
+TThreadStart FailingAfter(int allowed) {
+  return [started = 0, allowed](std::function<void()> body) mutable {
+    if (started == allowed) {
+      throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+    }
+    ++started;
+    return StartThread(std::move(body));
+  };
+}
+
+TEST(CompletenessBoundTest, IsTheLastWidthWhoseSumsReachTheRange) {
+  const std::vector<std::pair<std::pair<int, int>, int>> cases = {
+      {{2, 0}, 2},  {{3, 0}, 7},  {{9, 0}, 52},     {{10, 0}, 60},    {{12, 0}, 78}, {{16, 0}, 116},
+      {{10, 1}, 2}, {{10, 3}, 4}, {{10, 200}, 194}, {{16, 200}, 198}, {{2, 200}, 2}};
+  for (const auto& [spec, bound] : cases) {
+    EXPECT_EQ(CompletenessBound(spec.first, spec.second), bound)
+        << "base " << spec.first << ", power " << spec.second;
+  }
+}
+
+TEST(TaskListTest, IsInOrderOfWidthWithStableKeys) {
+  const std::vector<TTask> tasks = ListTasks(CompleteSearch(10, 0));
+  ASSERT_FALSE(tasks.empty());
+  EXPECT_TRUE(std::is_sorted(tasks.begin(), tasks.end(),
+                             [](const TTask& a, const TTask& b) { return a.Width < b.Width; }));
+  EXPECT_EQ(tasks, ListTasks(CompleteSearch(10, 0)));
+  EXPECT_EQ(TaskKey({12, 3, 5, 1.0}), "12:3:5");
+}
+
+TEST(RunTasksTest, ThreadsThatCannotStartLeaveTheResultWhole) {
+  const TSearchSpec spec{10, 0, 30};
+  TRunOutcome alone;
+  const TFoundByWidth expected = FindAll(spec, 1, StartThread, alone);
+  EXPECT_EQ(alone.ThreadsUsed, 1U);
+  for (const int allowed : {0, 1, 3}) {
+    TRunOutcome outcome;
+    EXPECT_EQ(FindAll(spec, 8, FailingAfter(allowed), outcome), expected) << allowed;
+    EXPECT_TRUE(outcome.Completed);
+    EXPECT_EQ(outcome.ThreadsUsed, static_cast<unsigned>(allowed + 1));
+    EXPECT_EQ(outcome.ThreadsWanted, 8U);
+  }
+}
+
+TEST(RunTasksTest, EachSelectedTaskIsReportedOnce) {
+  const TSearchSpec spec{10, 0, 20};
+  const std::vector<TTask> tasks = ListTasks(spec);
+  std::vector<std::size_t> odd;
+  for (std::size_t i = 1; i < tasks.size(); i += 2) odd.push_back(i);
+  std::vector<int> reports(tasks.size(), 0);
+  const std::atomic<bool> stop{false};
+  const TRunOutcome outcome =
+      RunTasks(spec, tasks, odd, 4, stop,
+               [&](std::size_t index, const std::vector<std::string>&) { ++reports[index]; });
+  EXPECT_TRUE(outcome.Completed);
+  for (std::size_t i = 0; i < tasks.size(); ++i) EXPECT_EQ(reports[i], static_cast<int>(i % 2));
+}
+
+}  // namespace
+}  // namespace varnok
