@@ -157,10 +157,10 @@ TRunOutcome FindPowerSums(const TSearchSpec& spec, unsigned jobs, const std::ato
   TWidthReports reports(spec.LastWidth, tasks, all);
   const auto onTask = [&](std::size_t index, const std::vector<std::string>& numbers) {
     reports.AddTask(index, numbers);
-    if (!stop.load()) reports.ReportReady(onWidth);
+    reports.ReportReady(stop, onWidth);
   };
   TRunOutcome outcome = RunTasks(spec, tasks, all, jobs, stop, onTask, startThread);
-  if (!stop.load()) reports.ReportReady(onWidth);  // widths without tasks at the end
+  reports.ReportReady(stop, onWidth);  // widths without tasks at the end
   outcome.Completed = outcome.Completed && !stop.load();
   return outcome;
 }

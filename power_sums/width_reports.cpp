@@ -29,8 +29,8 @@ void TWidthReports::AddTask(std::size_t taskIndex, const std::vector<std::string
   --pending_[slot];
 }
 
-void TWidthReports::ReportReady(const TWidthReady& onWidth) {
-  while (nextWidth_ <= static_cast<int>(pending_.size()) &&
+void TWidthReports::ReportReady(const std::atomic<bool>& stop, const TWidthReady& onWidth) {
+  while (!stop.load() && nextWidth_ <= static_cast<int>(pending_.size()) &&
          pending_[static_cast<std::size_t>(nextWidth_ - 1)] == 0) {
     std::vector<std::string>& numbers = numbers_[static_cast<std::size_t>(nextWidth_ - 1)];
     std::sort(numbers.begin(), numbers.end(), NumericallyBefore);

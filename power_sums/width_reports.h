@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <functional>
 #include <span>
@@ -24,8 +25,9 @@ class TWidthReports {
   // Records a finished task.
   void AddTask(std::size_t taskIndex, const std::vector<std::string>& numbers);
 
-  // Reports the widths that are ready and not yet reported, in order.
-  void ReportReady(const TWidthReady& onWidth);
+  // Reports the widths that are ready and not yet reported, in order, as
+  // long as `stop` is false.
+  void ReportReady(const std::atomic<bool>& stop, const TWidthReady& onWidth);
 
  private:
   const std::vector<TTask>& tasks_;
