@@ -4,16 +4,18 @@
 #include <string>
 #include <string_view>
 
+#include "cli/progress_view.h"
+
 namespace varnok {
 
 // A line of progress text on a terminal, each text overwriting the last in
 // place. When the stream is not a terminal the progress is not written at
 // all; only Finish writes, a text on a line of its own.
-class TStatusLine {
+class TStatusLine final : public TProgressView {
  public:
   explicit TStatusLine(std::FILE* stream);
 
-  void Show(std::string_view text);
+  void Show(std::string_view text) override;
   // Erases the shown text, so that other output can take the line.
   void Hide();
   // Shows the last text again after Hide.

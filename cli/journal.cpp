@@ -1,0 +1,68 @@
+#include "cli/journal.h"
+
+#include "cli/checksum.h"
+
+namespace varnok {
+
+TJournalWriter::TJournalWriter(TJournalSink& sink, TClock clock, double syncSeconds)
+    : sink_(sink), clock_(std::move(clock)), syncSeconds_(syncSeconds), lastSync_(clock_()) {}
+
+bool TJournalWriter::Write(std::string_view record) {
+  if (!sink_.Append(record)) return false;
+  const double now = clock_();
+  if (now - lastSync_ < syncSeconds_) return true;
+  lastSync_ = now;
+  return sink_.Sync();
+}
+
+bool TJournalWriter::Finish() { return sink_.Sync(); }
+
+TCheckedTasks CheckTaskRecords(std::span<const TTaskRecord> records,
+                               std::span<const std::string> keys,
+                               const std::vector<bool>& inShard) {
+  TCheckedTasks checked;
+  for (const TTaskRecord& record : records) {
+    const std::string task = "task " + std::to_string(record.Index);
+    if (record.Index >= keys.size() || keys[record.Index] != record.Key) {
+      checked.Error = task + " is not a task of this search";
+    } else if (!inShard[record.Index]) {
+      checked.Error = task + " is not in the journal's shard";
+    } else {
+      const auto [place, added] = checked.Finished.try_emplace(record.Index, record.Numbers);
+      if (!added && place->second != record.Numbers) {
+        checked.Error = task + " is recorded twice with different numbers";
+      }
+    }
+    if (!checked.Error.empty()) return checked;
+  }
+  return checked;
+}
+
+std::uint32_t TaskListChecksum(std::span<const std::string> keys) {
+  std::string text;
+  for (const std::string& key : keys) {
+    text += key;
+    text += '\n';
+  }
+  return Crc32(text);
+}
+
+std::string ResumeProblem(const TJournalContents& contents, const TJournalSearch& search,
+                          const std::string& path) {
+  switch (contents.State) {
+    case TJournalState::Empty:
+      return {};
+    case TJournalState::NotAJournal:
+      return path + " is not a journal; it is left as it is";
+    case TJournalState::Damaged:
+      return path + ": the record on line " + std::to_string(contents.DamagedLine) +
+             " is damaged; the journal is left as it is";
+    case TJournalState::Journal:
+      break;
+  }
+  if (contents.Search == search) return {};
+  return path + " is the journal of another search (" + DescribeSearch(contents.Search) +
+         ", program " + contents.Search.ProgramVersion + "); it is left as it is";
+}
+
+}  // namespace varnok

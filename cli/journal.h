@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <map>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "cli/journal_format.h"
+#include "cli/journal_sink.h"
+
+namespace varnok {
+
+// Appends the records of a run to its journal: each record goes to the system
+// as soon as it is written, and the journal is synced to the disk when
+// syncSeconds have passed since the last sync, and at Finish.
+class TJournalWriter {
+ public:
+  using TClock = std::function<double()>;  // seconds, steady
+
+  TJournalWriter(TJournalSink& sink, TClock clock, double syncSeconds = 2);
+
+  bool Write(std::string_view record);
+  bool Finish();
+
+ private:
+  TJournalSink& sink_;
+  TClock clock_;
+  double syncSeconds_;
+  double lastSync_;
+};
+
+// The numbers of the finished tasks, by task index.
+using TFinishedTasks = std::map<std::size_t, std::vector<std::string>>;
+
+// What the task records of one journal say, checked against the task list of
+// its search (the key of every task, and which of them are in the journal's
+// shard). A task recorded twice must have the same numbers both times. Error
+// is one line, empty when the records are good.
+struct TCheckedTasks {
+  TFinishedTasks Finished;
+  std::string Error;
+};
+
+TCheckedTasks CheckTaskRecords(std::span<const TTaskRecord> records,
+                               std::span<const std::string> keys, const std::vector<bool>& inShard);
+
+// The CRC-32 of the keys, each ended by a line break: the first record's
+// fingerprint of the task list.
+std::uint32_t TaskListChecksum(std::span<const std::string> keys);
+
+// Why the contents read from path cannot be resumed by a run of `search`, in
+// one line; empty when they can (an empty file, or a journal of that search).
+std::string ResumeProblem(const TJournalContents& contents, const TJournalSearch& search,
+                          const std::string& path);
+
+}  // namespace varnok

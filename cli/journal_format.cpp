@@ -1,0 +1,252 @@
+#include "cli/journal_format.h"
+
+#include <algorithm>
+#include <charconv>
+#include <optional>
+
+#include "cli/checksum.h"
+
+namespace varnok {
+
+namespace {
+
+constexpr std::string_view SearchMagic = "varnok-journal";
+constexpr std::string_view TaskWord = "task";
+constexpr std::size_t ChecksumDigits = 8;
+
+std::string Hex8(std::uint32_t value) {
+  std::string text(ChecksumDigits, '0');
+  for (std::size_t place = ChecksumDigits; place-- > 0; value >>= 4) {
+    text[place] = "0123456789abcdef"[value & 0xfu];
+  }
+  return text;
+}
+
+std::string Line(std::string_view payload) {
+  std::string line = Hex8(Crc32(payload));
+  line += ' ';
+  line += payload;
+  line += '\n';
+  return line;
+}
+
+// The whole text as an unsigned integer in the given radix.
+template <typename TValue>
+std::optional<TValue> ParseUnsigned(std::string_view text, int radix = 10) {
+  TValue value{};
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, value, radix);
+  if (text.empty() || text[0] == '-' || text[0] == '+' || error != std::errc{} || stop != end) {
+    return std::nullopt;
+  }
+  return value;
+}
+
+std::vector<std::string_view> Words(std::string_view text) {
+  std::vector<std::string_view> words;
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    const std::size_t blank = std::min(text.find(' ', start), text.size());
+    words.push_back(text.substr(start, blank - start));
+    start = blank + 1;
+  }
+  return words;
+}
+
+// The payload of one line without its break, when its checksum holds.
+std::optional<std::string_view> CheckedPayload(std::string_view line) {
+  if (line.size() < ChecksumDigits + 1 || line[ChecksumDigits] != ' ') return std::nullopt;
+  const auto checksum = ParseUnsigned<std::uint32_t>(line.substr(0, ChecksumDigits), 16);
+  const std::string_view payload = line.substr(ChecksumDigits + 1);
+  if (!checksum || Hex8(*checksum) != line.substr(0, ChecksumDigits)) return std::nullopt;
+  if (*checksum != Crc32(payload)) return std::nullopt;
+  return payload;
+}
+
+// Reads the words "name=value" of the first record in a fixed order.
+class TFieldReader {
+ public:
+  explicit TFieldReader(std::vector<std::string_view> words) : words_(std::move(words)) {}
+
+  std::optional<std::string_view> Next(std::string_view name) {
+    if (next_ >= words_.size()) return std::nullopt;
+    const std::string_view word = words_[next_++];
+    if (word.size() <= name.size() || word.substr(0, name.size()) != name ||
+        word[name.size()] != '=') {
+      return std::nullopt;
+    }
+    return word.substr(name.size() + 1);
+  }
+
+  template <typename TValue>
+  bool NextNumber(std::string_view name, TValue& value, int radix = 10) {
+    const std::optional<std::string_view> text = Next(name);
+    const std::optional<TValue> number = text ? ParseUnsigned<TValue>(*text, radix) : std::nullopt;
+    if (number) value = *number;
+    return number.has_value();
+  }
+
+  // "A<separator>B" as two numbers.
+  bool NextPair(std::string_view name, char separator, int& first, int& second) {
+    const std::optional<std::string_view> text = Next(name);
+    if (!text) return false;
+    const std::size_t split = text->find(separator);
+    if (split == std::string_view::npos) return false;
+    const auto a = ParseUnsigned<int>(text->substr(0, split));
+    const auto b = ParseUnsigned<int>(text->substr(split + 1));
+    if (!a || !b) return false;
+    first = *a;
+    second = *b;
+    return true;
+  }
+
+  bool AtEnd() const { return next_ == words_.size(); }
+
+ private:
+  std::vector<std::string_view> words_;
+  std::size_t next_ = 0;
+};
+
+bool ReadPowerRule(TFieldReader& fields, int& fixedPower) {
+  const std::optional<std::string_view> power = fields.Next("power");
+  if (power == "width") {
+    fixedPower = 0;
+    return true;
+  }
+  const auto value = power ? ParseUnsigned<int>(*power) : std::nullopt;
+  if (!value || *value == 0) return false;
+  fixedPower = *value;
+  return true;
+}
+
+std::optional<TJournalSearch> ParseSearch(std::string_view payload) {
+  std::vector<std::string_view> words = Words(payload);
+  if (words.empty() || words[0] != SearchMagic) return std::nullopt;
+  words.erase(words.begin());
+  TFieldReader fields(std::move(words));
+  TJournalSearch search;
+  int firstWidth = 0;
+  const std::optional<std::string_view> program =
+      fields.NextNumber("format", search.FormatVersion) ? fields.Next("program") : std::nullopt;
+  if (!program || program->empty()) return std::nullopt;
+  search.ProgramVersion = *program;
+  const bool read = fields.NextNumber("base", search.Base) &&
+                    ReadPowerRule(fields, search.FixedPower) &&
+                    fields.NextPair("widths", '-', firstWidth, search.LastWidth) &&
+                    fields.NextPair("shard", '/', search.ShardIndex, search.ShardCount) &&
+                    fields.NextNumber("tasks", search.TaskCount) &&
+                    fields.NextNumber("list", search.TaskListChecksum, 16) && fields.AtEnd();
+  if (!read || firstWidth != 1) return std::nullopt;
+  return search;
+}
+
+bool IsDecimal(std::string_view text) {
+  if (text.empty() || (text[0] == '0' && text.size() > 1)) return false;
+  for (const char c : text) {
+    if (c < '0' || c > '9') return false;
+  }
+  return true;
+}
+
+std::optional<TTaskRecord> ParseTask(std::string_view payload) {
+  const std::vector<std::string_view> words = Words(payload);
+  if (words.size() < 3 || words[0] != TaskWord || words[2].empty()) return std::nullopt;
+  const std::optional<std::size_t> index = ParseUnsigned<std::size_t>(words[1]);
+  if (!index) return std::nullopt;
+  TTaskRecord task{*index, std::string(words[2]), {}};
+  for (std::size_t word = 3; word < words.size(); ++word) {
+    if (!IsDecimal(words[word])) return std::nullopt;
+    task.Numbers.emplace_back(words[word]);
+  }
+  return task;
+}
+
+// Splits the text into lines; the last one has no line break when the text
+// does not end in one.
+std::vector<std::string_view> Lines(std::string_view text) {
+  std::vector<std::string_view> lines;
+  while (!text.empty()) {
+    const std::size_t end = std::min(text.find('\n'), text.size() - 1);
+    lines.push_back(text.substr(0, end + 1));
+    text.remove_prefix(end + 1);
+  }
+  return lines;
+}
+
+// The payload of a whole line: checked, and ended by a line break.
+std::optional<std::string_view> WholePayload(std::string_view line) {
+  if (line.empty() || line.back() != '\n') return std::nullopt;
+  return CheckedPayload(line.substr(0, line.size() - 1));
+}
+
+}  // namespace
+
+TJournalContents ParseJournal(std::string_view text) {
+  TJournalContents contents;
+  const std::vector<std::string_view> lines = Lines(text);
+  if (lines.empty()) return contents;
+  const std::optional<std::string_view> first = WholePayload(lines[0]);
+  const std::optional<TJournalSearch> search = first ? ParseSearch(*first) : std::nullopt;
+  if (!search) {
+    contents.State = TJournalState::NotAJournal;
+    return contents;
+  }
+  contents.State = TJournalState::Journal;
+  contents.Search = *search;
+  contents.WholeLength = lines[0].size();
+  for (std::size_t line = 1; line < lines.size(); ++line) {
+    const std::optional<std::string_view> payload = WholePayload(lines[line]);
+    std::optional<TTaskRecord> task = payload ? ParseTask(*payload) : std::nullopt;
+    if (!task) {
+      const bool last = line + 1 == lines.size();
+      contents.TornLastRecord = last;
+      contents.State = last ? TJournalState::Journal : TJournalState::Damaged;
+      contents.DamagedLine = last ? 0 : line + 1;
+      return contents;
+    }
+    contents.Tasks.push_back(std::move(*task));
+    contents.WholeLength += lines[line].size();
+  }
+  return contents;
+}
+
+bool SameWholeSearch(const TJournalSearch& a, const TJournalSearch& b) {
+  TJournalSearch first = a;
+  first.ShardIndex = b.ShardIndex;
+  return first == b;
+}
+
+std::string DescribeSearch(const TJournalSearch& search) {
+  std::string text = "base " + std::to_string(search.Base) + ", power = ";
+  text += search.FixedPower == 0 ? std::string("width") : std::to_string(search.FixedPower);
+  text += ", widths 1 to " + std::to_string(search.LastWidth);
+  text += ", shard " + std::to_string(search.ShardIndex) + "/" + std::to_string(search.ShardCount);
+  return text;
+}
+
+std::string SearchRecord(const TJournalSearch& search) {
+  std::string payload(SearchMagic);
+  payload += " format=" + std::to_string(search.FormatVersion);
+  payload += " program=" + search.ProgramVersion;
+  payload += " base=" + std::to_string(search.Base);
+  payload += " power=";
+  payload += search.FixedPower == 0 ? std::string("width") : std::to_string(search.FixedPower);
+  payload += " widths=1-" + std::to_string(search.LastWidth);
+  payload +=
+      " shard=" + std::to_string(search.ShardIndex) + "/" + std::to_string(search.ShardCount);
+  payload += " tasks=" + std::to_string(search.TaskCount);
+  payload += " list=" + Hex8(search.TaskListChecksum);
+  return Line(payload);
+}
+
+std::string TaskRecord(const TTaskRecord& task) {
+  std::string payload(TaskWord);
+  payload += ' ' + std::to_string(task.Index) + ' ' + task.Key;
+  for (const std::string& number : task.Numbers) {
+    payload += ' ';
+    payload += number;
+  }
+  return Line(payload);
+}
+
+}  // namespace varnok

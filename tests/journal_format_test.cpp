@@ -1,0 +1,154 @@
+#include "cli/journal_format.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "cli/checksum.h"
+
+namespace varnok {
+namespace {
+
+TJournalSearch ShardOfBase12() {
+  TJournalSearch search;
+  search.ProgramVersion = "1.0";
+  search.Base = 12;
+  search.LastWidth = 78;
+  search.ShardIndex = 2;
+  search.ShardCount = 4;
+  search.TaskCount = 300;
+  search.TaskListChecksum = 0x0badf00du;
+  return search;
+}
+
+const std::vector<TTaskRecord> SomeTasks = {
+    {0, "1:0", {"1", "2", "3"}},
+    {7, "3:1:2", {}},
+    {299, "78:9", {"115132219018763992565095597973971522401"}},
+};
+
+std::string JournalText(const TJournalSearch& search, const std::vector<TTaskRecord>& tasks) {
+  std::string text = SearchRecord(search);
+  for (const TTaskRecord& task : tasks) text += TaskRecord(task);
+  return text;
+}
+
+TEST(Checksum, IsTheCrc32OfZlib) {
+  EXPECT_EQ(Crc32("123456789"), 0xcbf43926u);
+  EXPECT_EQ(Crc32(""), 0u);
+}
+
+TEST(JournalFormat, ReadsBackWhatWasWritten) {
+  for (const int fixedPower : {0, 1, 200}) {
+    TJournalSearch search = ShardOfBase12();
+    search.FixedPower = fixedPower;
+    const std::string text = JournalText(search, SomeTasks);
+    const TJournalContents contents = ParseJournal(text);
+    ASSERT_EQ(contents.State, TJournalState::Journal);
+    EXPECT_EQ(contents.Search, search);
+    EXPECT_EQ(contents.Tasks, SomeTasks);
+    EXPECT_EQ(contents.WholeLength, text.size());
+    EXPECT_FALSE(contents.TornLastRecord);
+  }
+}
+
+TEST(JournalFormat, FirstRecordStatesTheSearch) {
+  const std::string record = SearchRecord(ShardOfBase12());
+  EXPECT_EQ(record.substr(9),
+            "varnok-journal format=1 program=1.0 base=12 power=width widths=1-78 shard=2/4 "
+            "tasks=300 list=0badf00d\n");
+}
+
+TEST(JournalFormat, EmptyTextIsAnEmptyJournal) {
+  EXPECT_EQ(ParseJournal("").State, TJournalState::Empty);
+}
+
+// A crash may cut the last record anywhere: what is before it is kept whole,
+// and the cut record is dropped, to run again.
+TEST(JournalFormat, TornLastRecordIsIgnored) {
+  const std::string whole = JournalText(ShardOfBase12(), SomeTasks);
+  const std::size_t lastStart = whole.size() - TaskRecord(SomeTasks.back()).size();
+  for (std::size_t cut = lastStart + 1; cut < whole.size(); ++cut) {
+    const TJournalContents contents = ParseJournal(std::string_view(whole).substr(0, cut));
+    ASSERT_EQ(contents.State, TJournalState::Journal) << cut;
+    EXPECT_TRUE(contents.TornLastRecord);
+    EXPECT_EQ(contents.WholeLength, lastStart);
+    EXPECT_EQ(contents.Tasks, std::vector<TTaskRecord>(SomeTasks.begin(), SomeTasks.end() - 1));
+  }
+}
+
+TEST(JournalFormat, ChangedByteInTheLastRecordIsATornRecord) {
+  std::string text = JournalText(ShardOfBase12(), SomeTasks);
+  text[text.size() - 3] ^= 1;
+  const TJournalContents contents = ParseJournal(text);
+  EXPECT_EQ(contents.State, TJournalState::Journal);
+  EXPECT_TRUE(contents.TornLastRecord);
+  EXPECT_EQ(contents.Tasks.size(), SomeTasks.size() - 1);
+}
+
+TEST(JournalFormat, ChangedByteBeforeTheLastRecordIsDamage) {
+  std::string text = JournalText(ShardOfBase12(), SomeTasks);
+  const std::size_t secondTask =
+      SearchRecord(ShardOfBase12()).size() + TaskRecord(SomeTasks[0]).size();
+  text[secondTask + 12] = '5';
+  const TJournalContents contents = ParseJournal(text);
+  EXPECT_EQ(contents.State, TJournalState::Damaged);
+  EXPECT_EQ(contents.DamagedLine, 3u);
+}
+
+TEST(JournalFormat, OtherFilesAreNotJournals) {
+  const std::string header = SearchRecord(ShardOfBase12());
+  std::string otherChecksum = header;
+  otherChecksum[0] = otherChecksum[0] == '0' ? '1' : '0';
+  const std::vector<std::string> others = {
+      "hello\n",
+      "1\n2\n3\n",
+      std::string("\0\x7f\x45LF", 5),
+      header.substr(0, header.size() - 1),  // the first record cut short
+      otherChecksum,
+      TaskRecord(SomeTasks[0]) + header,
+  };
+  for (const std::string& text : others) {
+    EXPECT_EQ(ParseJournal(text).State, TJournalState::NotAJournal) << text;
+  }
+}
+
+// A first record with a good checksum must still have every field in place.
+TEST(JournalFormat, FirstRecordWithAFieldWrongIsNotAJournal) {
+  const std::string payload =
+      "varnok-journal format=1 program=1.0 base=12 power=width widths=1-78 shard=2/4 "
+      "tasks=300 list=0badf00d";
+  const std::vector<std::pair<std::string, std::string>> changes = {
+      {"base=12", "base=-12"},   {"power=width", "power=0"},  {"widths=1-78", "widths=2-78"},
+      {"shard=2/4", "shard=2"},  {"tasks=300", "tasks=3x"},   {" list=0badf00d", ""},
+      {"format=1", "version=1"}, {"program=1.0", "program="},
+  };
+  for (const auto& [from, to] : changes) {
+    std::string changed = payload;
+    changed.replace(changed.find(from), from.size(), to);
+    char checksum[9];
+    std::snprintf(checksum, sizeof checksum, "%08x", Crc32(changed));
+    EXPECT_EQ(ParseJournal(std::string(checksum) + " " + changed + "\n").State,
+              TJournalState::NotAJournal)
+        << changed;
+  }
+}
+
+TEST(JournalFormat, SameWholeSearchIgnoresOnlyTheShardIndex) {
+  const TJournalSearch search = ShardOfBase12();
+  TJournalSearch otherShard = search;
+  otherShard.ShardIndex = 3;
+  EXPECT_TRUE(SameWholeSearch(search, otherShard));
+  TJournalSearch otherCount = search;
+  otherCount.ShardCount = 5;
+  EXPECT_FALSE(SameWholeSearch(search, otherCount));
+  TJournalSearch otherBase = search;
+  otherBase.Base = 11;
+  EXPECT_FALSE(SameWholeSearch(search, otherBase));
+}
+
+}  // namespace
+}  // namespace varnok
