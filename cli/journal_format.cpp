@@ -136,7 +136,9 @@ std::optional<TJournalSearch> ParseSearch(std::string_view payload) {
                     fields.NextPair("shard", '/', search.ShardIndex, search.ShardCount) &&
                     fields.NextNumber("tasks", search.TaskCount) &&
                     fields.NextNumber("list", search.TaskListChecksum, 16) && fields.AtEnd();
-  if (!read || firstWidth != 1) return std::nullopt;
+  if (!read || firstWidth != 1 || search.ShardIndex < 1 || search.ShardIndex > search.ShardCount) {
+    return std::nullopt;
+  }
   return search;
 }
 

@@ -1,0 +1,167 @@
+#include "cli/merge.h"
+
+#include <map>
+#include <set>
+#include <utility>
+
+#include "cli/journal.h"
+#include "cli/number_order.h"
+#include "power_sums/shards.h"
+
+namespace varnok {
+
+namespace {
+
+TMerged Refused(std::string error) {
+  TMerged merged;
+  merged.State = TMergeState::Refused;
+  merged.Error = std::move(error);
+  return merged;
+}
+
+// Why the text read from path is not a journal to merge; empty when it is.
+std::string ContentsProblem(const TJournalContents& contents, const std::string& path) {
+  switch (contents.State) {
+    case TJournalState::Empty:
+      return path + " is empty, not a journal";
+    case TJournalState::NotAJournal:
+      return path + " is not a journal";
+    case TJournalState::Damaged:
+      return path + ": the record on line " + std::to_string(contents.DamagedLine) + " is damaged";
+    case TJournalState::Journal:
+      return {};
+  }
+  return {};
+}
+
+std::string ListProblem(const TJournalSearch& search, const std::optional<TSearchTasks>& tasks,
+                        const std::string& path) {
+  if (!tasks) return path + " is the journal of a search this program does not run";
+  if (tasks->Keys.size() != search.TaskCount ||
+      TaskListChecksum(tasks->Keys) != search.TaskListChecksum) {
+    return path + " was cut into tasks by another version of the program (" +
+           search.ProgramVersion + ")";
+  }
+  return {};
+}
+
+// "2, 4 and 7".
+std::string ListOfShards(const std::vector<int>& shards) {
+  std::string text;
+  for (std::size_t place = 0; place < shards.size(); ++place) {
+    if (place > 0) text += place + 1 == shards.size() ? " and " : ", ";
+    text += std::to_string(shards[place]);
+  }
+  return text;
+}
+
+// The numbers of each task, from all the journals.
+class TUnion {
+ public:
+  TUnion(const TSearchTasks& tasks, int shardCount)
+      : tasks_(tasks), shardOf_(ShardOfEachTask(tasks.Costs, shardCount)), shardCount_(shardCount) {}
+
+  // Adds the records of one journal; answers the problem, empty when none.
+  std::string Add(const TJournalContents& contents, const std::string& path) {
+    std::vector<bool> inShard(shardOf_.size());
+    for (std::size_t task = 0; task < shardOf_.size(); ++task) {
+      inShard[task] = shardOf_[task] == contents.Search.ShardIndex;
+    }
+    const TCheckedTasks checked = CheckTaskRecords(contents.Tasks, tasks_.Keys, inShard);
+    if (!checked.Error.empty()) return path + ": " + checked.Error;
+    journalled_.insert(contents.Search.ShardIndex);
+    for (const auto& [task, numbers] : checked.Finished) {
+      const auto [place, added] = found_.try_emplace(task, numbers, path);
+      if (!added && place->second.first != numbers) {
+        return path + " and " + place->second.second + " disagree on task " +
+               std::to_string(task) + ": they are journals of the same shard with different numbers";
+      }
+    }
+    return {};
+  }
+
+  bool Complete() const { return found_.size() == shardOf_.size(); }
+
+  // "5 of 120 tasks are missing: no journal of shards 2 and 4; shard 3 lacks 2 tasks".
+  std::string MissingText() const {
+    std::vector<std::size_t> missing(static_cast<std::size_t>(shardCount_) + 1, 0);
+    for (std::size_t task = 0; task < shardOf_.size(); ++task) {
+      if (!found_.contains(task)) ++missing[static_cast<std::size_t>(shardOf_[task])];
+    }
+    std::vector<int> absent;
+    std::string partial;
+    for (int shard = 1; shard <= shardCount_; ++shard) {
+      const std::size_t lacking = missing[static_cast<std::size_t>(shard)];
+      if (!journalled_.contains(shard)) {
+        absent.push_back(shard);
+      } else if (lacking > 0) {
+        partial += "; shard " + std::to_string(shard) + " lacks " + std::to_string(lacking) +
+                   (lacking == 1 ? " task" : " tasks");
+      }
+    }
+    std::string text = std::to_string(shardOf_.size() - found_.size()) + " of " +
+                       std::to_string(shardOf_.size()) + " tasks are missing";
+    if (!absent.empty()) {
+      text += absent.size() == 1 ? ": no journal of shard " : ": no journal of shards ";
+      text += ListOfShards(absent);
+    }
+    return text + (absent.empty() && !partial.empty() ? ": " + partial.substr(2) : partial);
+  }
+
+  std::vector<std::string> Numbers() const {
+    std::vector<std::string> numbers;
+    for (const auto& [task, found] : found_) {
+      numbers.insert(numbers.end(), found.first.begin(), found.first.end());
+    }
+    SortNumbers(numbers);
+    return numbers;
+  }
+
+ private:
+  const TSearchTasks& tasks_;
+  std::vector<int> shardOf_;
+  int shardCount_;
+  std::set<int> journalled_;
+  // Task index → its numbers and the journal that gave them first.
+  std::map<std::size_t, std::pair<std::vector<std::string>, std::string>> found_;
+};
+
+}  // namespace
+
+TMerged MergeJournals(std::span<const TNamedJournal> journals, const TTasksOfSearch& tasksOf) {
+  std::vector<TJournalContents> contents;
+  for (const TNamedJournal& journal : journals) {
+    contents.push_back(ParseJournal(journal.Contents));
+    const std::string problem = ContentsProblem(contents.back(), journal.Path);
+    if (!problem.empty()) return Refused(problem);
+    if (!SameWholeSearch(contents.back().Search, contents.front().Search)) {
+      return Refused(journal.Path + " and " + journals.front().Path +
+                     " are journals of different searches (" +
+                     DescribeSearch(contents.back().Search) + "; " +
+                     DescribeSearch(contents.front().Search) + ")");
+    }
+  }
+  if (contents.empty()) return Refused("no journal to merge");
+  const TJournalSearch& search = contents.front().Search;
+  const std::optional<TSearchTasks> tasks = tasksOf(search);
+  const std::string listProblem = ListProblem(search, tasks, journals.front().Path);
+  if (!listProblem.empty()) return Refused(listProblem);
+
+  TUnion found(*tasks, search.ShardCount);
+  for (std::size_t journal = 0; journal < contents.size(); ++journal) {
+    const std::string problem = found.Add(contents[journal], journals[journal].Path);
+    if (!problem.empty()) return Refused(problem);
+  }
+  TMerged merged;
+  merged.Search = search;
+  merged.TaskCount = tasks->Keys.size();
+  if (!found.Complete()) {
+    merged.State = TMergeState::Incomplete;
+    merged.Error = "the search is not complete: " + found.MissingText();
+    return merged;
+  }
+  merged.Numbers = found.Numbers();
+  return merged;
+}
+
+}  // namespace varnok

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "cli/journal_format.h"
+
+namespace varnok {
+
+struct TNamedJournal {
+  std::string Path;
+  std::string Contents;
+};
+
+// The task list of a search: each task's key and estimated cost.
+struct TSearchTasks {
+  std::vector<std::string> Keys;
+  std::vector<double> Costs;
+};
+
+// The task list of the search a journal names, or nullopt when this program
+// does not run that search.
+using TTasksOfSearch = std::function<std::optional<TSearchTasks>(const TJournalSearch&)>;
+
+enum class TMergeState {
+  Complete,    // every task of every shard is recorded
+  Incomplete,  // some are not; Error names the shards and how many tasks
+  Refused,     // not journals of one search, or journals that disagree
+};
+
+struct TMerged {
+  TMergeState State = TMergeState::Complete;
+  std::string Error;  // one line, when not Complete
+  TJournalSearch Search;
+  std::size_t TaskCount = 0;
+  std::vector<std::string> Numbers;  // every number found, in increasing order
+};
+
+// Checks that the journals are of one search, cut into the same shards, and
+// agree where they overlap; and when together they cover every task, answers
+// the numbers of the whole search.
+TMerged MergeJournals(std::span<const TNamedJournal> journals, const TTasksOfSearch& tasksOf);
+
+}  // namespace varnok

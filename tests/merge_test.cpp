@@ -1,0 +1,158 @@
+#include "cli/merge.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "cli/journal.h"
+#include "power_sums/shards.h"
+
+namespace varnok {
+namespace {
+
+// Ten tasks; task t found the numbers "t1" and, for odd t, "t3t".
+const TSearchTasks Tasks = {
+    {"1:0", "1:1", "2:0", "2:1", "2:2", "3:0", "3:1", "3:2", "3:3", "4:0"},
+    {1, 9, 2, 8, 3, 7, 4, 6, 5, 5},
+};
+
+std::vector<std::string> NumbersOf(std::size_t task) {
+  std::vector<std::string> numbers = {std::to_string(task + 1) + "1"};
+  if (task % 2 == 1) numbers.push_back(std::to_string(task + 1) + "3" + std::to_string(task));
+  return numbers;
+}
+
+TJournalSearch SearchOfShard(int index, int count) {
+  TJournalSearch search;
+  search.ProgramVersion = "1.0";
+  search.Base = 7;
+  search.LastWidth = 4;
+  search.ShardIndex = index;
+  search.ShardCount = count;
+  search.TaskCount = Tasks.Keys.size();
+  search.TaskListChecksum = TaskListChecksum(Tasks.Keys);
+  return search;
+}
+
+// The journal of a shard that finished every task but those skipped.
+TNamedJournal JournalOfShard(int index, int count, std::vector<std::size_t> skipped = {}) {
+  TNamedJournal journal{"shard" + std::to_string(index), SearchRecord(SearchOfShard(index, count))};
+  for (const std::size_t task : SelectShard(Tasks.Costs, {index, count})) {
+    if (std::find(skipped.begin(), skipped.end(), task) != skipped.end()) continue;
+    journal.Contents += TaskRecord({task, Tasks.Keys[task], NumbersOf(task)});
+  }
+  return journal;
+}
+
+TMerged Merge(const std::vector<TNamedJournal>& journals) {
+  return MergeJournals(journals, [](const TJournalSearch& search) -> std::optional<TSearchTasks> {
+    if (search.Base != 7) return std::nullopt;
+    return Tasks;
+  });
+}
+
+std::vector<std::string> WholeSearch() {
+  std::vector<std::string> numbers;
+  for (std::size_t task = 0; task < Tasks.Keys.size(); ++task) {
+    for (const std::string& number : NumbersOf(task)) numbers.push_back(number);
+  }
+  std::sort(numbers.begin(), numbers.end(), [](const std::string& a, const std::string& b) {
+    return a.size() != b.size() ? a.size() < b.size() : a < b;
+  });
+  return numbers;
+}
+
+TEST(MergeJournals, AllShardsGiveTheWholeSearchInOrder) {
+  for (int count = 1; count <= 5; ++count) {
+    std::vector<TNamedJournal> journals;
+    for (int index = count; index >= 1; --index) journals.push_back(JournalOfShard(index, count));
+    const TMerged merged = Merge(journals);
+    ASSERT_EQ(merged.State, TMergeState::Complete) << merged.Error;
+    EXPECT_EQ(merged.Numbers, WholeSearch());
+    EXPECT_EQ(merged.TaskCount, 10u);
+    EXPECT_EQ(merged.Search.ShardCount, count);
+  }
+}
+
+TEST(MergeJournals, NamesTheMissingShardsAndTasks) {
+  const std::vector<std::size_t> shard3 = SelectShard(Tasks.Costs, {3, 4});
+  const std::vector<std::pair<std::vector<TNamedJournal>, std::string>> cases = {
+      {{JournalOfShard(1, 4), JournalOfShard(3, 4)},
+       "5 of 10 tasks are missing: no journal of shards 2 and 4"},
+      {{JournalOfShard(1, 4), JournalOfShard(2, 4), JournalOfShard(4, 4)},
+       "2 of 10 tasks are missing: no journal of shard 3"},
+      {{JournalOfShard(1, 4), JournalOfShard(2, 4), JournalOfShard(3, 4, {shard3[0]})},
+       "3 of 10 tasks are missing: no journal of shard 4; shard 3 lacks 1 task"},
+      {{JournalOfShard(1, 2, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}), JournalOfShard(2, 2)},
+       "5 of 10 tasks are missing: shard 1 lacks 5 tasks"},
+  };
+  for (const auto& [journals, missing] : cases) {
+    const TMerged merged = Merge(journals);
+    EXPECT_EQ(merged.State, TMergeState::Incomplete);
+    EXPECT_EQ(merged.Error, "the search is not complete: " + missing);
+    EXPECT_TRUE(merged.Numbers.empty());
+  }
+}
+
+TEST(MergeJournals, DuplicateShardsMustAgree) {
+  const std::vector<std::size_t> shard2 = SelectShard(Tasks.Costs, {2, 3});
+  TNamedJournal copy = JournalOfShard(2, 3, {shard2[0]});
+  copy.Path = "copy";
+  const TMerged agreeing = Merge({JournalOfShard(1, 3), JournalOfShard(2, 3), copy,
+                                  JournalOfShard(3, 3)});
+  EXPECT_EQ(agreeing.State, TMergeState::Complete) << agreeing.Error;
+  EXPECT_EQ(agreeing.Numbers, WholeSearch());
+
+  TNamedJournal other{"other", SearchRecord(SearchOfShard(2, 3))};
+  other.Contents += TaskRecord({shard2[1], Tasks.Keys[shard2[1]], {"1"}});
+  const TMerged disagreeing = Merge({JournalOfShard(1, 3), JournalOfShard(2, 3), other});
+  EXPECT_EQ(disagreeing.State, TMergeState::Refused);
+  EXPECT_EQ(disagreeing.Error, "other and shard2 disagree on task " + std::to_string(shard2[1]) +
+                                   ": they are journals of the same shard with different numbers");
+}
+
+TEST(MergeJournals, RefusesJournalsOfDifferentSearches) {
+  TJournalSearch otherWidths = SearchOfShard(2, 2);
+  otherWidths.LastWidth = 5;
+  TJournalSearch otherVersion = SearchOfShard(2, 2);
+  otherVersion.TaskListChecksum ^= 1;
+  otherVersion.ProgramVersion = "0.9";
+  TJournalSearch otherBase = SearchOfShard(1, 1);
+  otherBase.Base = 8;
+  const std::vector<std::pair<std::vector<TNamedJournal>, std::string>> cases = {
+      {{JournalOfShard(1, 2), JournalOfShard(2, 3)},
+       "shard2 and shard1 are journals of different searches (base 7, power = width, widths 1 "
+       "to 4, shard 2/3; base 7, power = width, widths 1 to 4, shard 1/2)"},
+      {{JournalOfShard(1, 2), {"w", SearchRecord(otherWidths)}},
+       "w and shard1 are journals of different searches (base 7, power = width, widths 1 to 5, "
+       "shard 2/2; base 7, power = width, widths 1 to 4, shard 1/2)"},
+      {{{"v", SearchRecord(otherVersion)}},
+       "v was cut into tasks by another version of the program (0.9)"},
+      {{{"b", SearchRecord(otherBase)}},
+       "b is the journal of a search this program does not run"},
+      {{JournalOfShard(1, 2), {"text", "hello\n"}}, "text is not a journal"},
+      {{{"empty", ""}}, "empty is empty, not a journal"},
+      {{}, "no journal to merge"},
+  };
+  for (const auto& [journals, error] : cases) {
+    const TMerged merged = Merge(journals);
+    EXPECT_EQ(merged.State, TMergeState::Refused);
+    EXPECT_EQ(merged.Error, error);
+  }
+}
+
+TEST(MergeJournals, RefusesRecordsOfAnotherShard) {
+  TNamedJournal wrong{"wrong", SearchRecord(SearchOfShard(1, 2))};
+  const std::size_t task = SelectShard(Tasks.Costs, {2, 2})[0];
+  wrong.Contents += TaskRecord({task, Tasks.Keys[task], NumbersOf(task)});
+  const TMerged merged = Merge({wrong, JournalOfShard(2, 2)});
+  EXPECT_EQ(merged.State, TMergeState::Refused);
+  EXPECT_EQ(merged.Error,
+            "wrong: task " + std::to_string(task) + " is not in the journal's shard");
+}
+
+}  // namespace
+}  // namespace varnok
