@@ -59,7 +59,9 @@ std::string ListOfShards(const std::vector<int>& shards) {
 class TUnion {
  public:
   TUnion(const TSearchTasks& tasks, int shardCount)
-      : tasks_(tasks), shardOf_(ShardOfEachTask(tasks.Costs, shardCount)), shardCount_(shardCount) {}
+      : tasks_(tasks),
+        shardOf_(ShardOfEachTask(tasks.Costs, shardCount)),
+        shardCount_(shardCount) {}
 
   // Adds the records of one journal; answers the problem, empty when none.
   std::string Add(const TJournalContents& contents, const std::string& path) {
@@ -73,8 +75,8 @@ class TUnion {
     for (const auto& [task, numbers] : checked.Finished) {
       const auto [place, added] = found_.try_emplace(task, numbers, path);
       if (!added && place->second.first != numbers) {
-        return path + " and " + place->second.second + " disagree on task " +
-               std::to_string(task) + ": they are journals of the same shard with different numbers";
+        return path + " and " + place->second.second + " disagree on task " + std::to_string(task) +
+               ": they are journals of the same shard with different numbers";
       }
     }
     return {};

@@ -101,8 +101,8 @@ TEST(MergeJournals, DuplicateShardsMustAgree) {
   const std::vector<std::size_t> shard2 = SelectShard(Tasks.Costs, {2, 3});
   TNamedJournal copy = JournalOfShard(2, 3, {shard2[0]});
   copy.Path = "copy";
-  const TMerged agreeing = Merge({JournalOfShard(1, 3), JournalOfShard(2, 3), copy,
-                                  JournalOfShard(3, 3)});
+  const TMerged agreeing =
+      Merge({JournalOfShard(1, 3), JournalOfShard(2, 3), copy, JournalOfShard(3, 3)});
   EXPECT_EQ(agreeing.State, TMergeState::Complete) << agreeing.Error;
   EXPECT_EQ(agreeing.Numbers, WholeSearch());
 
@@ -131,8 +131,7 @@ TEST(MergeJournals, RefusesJournalsOfDifferentSearches) {
        "shard 2/2; base 7, power = width, widths 1 to 4, shard 1/2)"},
       {{{"v", SearchRecord(otherVersion)}},
        "v was cut into tasks by another version of the program (0.9)"},
-      {{{"b", SearchRecord(otherBase)}},
-       "b is the journal of a search this program does not run"},
+      {{{"b", SearchRecord(otherBase)}}, "b is the journal of a search this program does not run"},
       {{JournalOfShard(1, 2), {"text", "hello\n"}}, "text is not a journal"},
       {{{"empty", ""}}, "empty is empty, not a journal"},
       {{}, "no journal to merge"},
@@ -150,8 +149,7 @@ TEST(MergeJournals, RefusesRecordsOfAnotherShard) {
   wrong.Contents += TaskRecord({task, Tasks.Keys[task], NumbersOf(task)});
   const TMerged merged = Merge({wrong, JournalOfShard(2, 2)});
   EXPECT_EQ(merged.State, TMergeState::Refused);
-  EXPECT_EQ(merged.Error,
-            "wrong: task " + std::to_string(task) + " is not in the journal's shard");
+  EXPECT_EQ(merged.Error, "wrong: task " + std::to_string(task) + " is not in the journal's shard");
 }
 
 }  // namespace
