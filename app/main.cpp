@@ -3,10 +3,14 @@
 
 #include <QApplication>
 
+#include "app/application_icon.h"
 #include "app/main_window.h"
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
+  // Ties the window to its desktop entry where the window system asks for it.
+  QGuiApplication::setDesktopFileName(QStringLiteral(VARNOK_APP_ID));
+  QApplication::setWindowIcon(varnok::ApplicationIcon());
   varnok::TForm1 form;
   form.show();
   return application.exec();

@@ -1,0 +1,42 @@
+# bash completion for varnok-cli. The options come from its own --help, so a
+# new option completes with no change here; so does whether an option takes a
+# value, and whether that value is a file.
+
+# The placeholder that --help shows after an option, such as W or FILE; empty
+# for an option that takes no value.
+_varnok_cli_placeholder() {  # command, option
+  "$1" --help 2>/dev/null |
+    sed -nE "s/^ +(-[a-zA-Z], )?$2[ =]([A-Z][A-Z_/]*|[0-9]+(\|[0-9]+)+)( .*)?\$/\2/p" |
+    head -n 1
+}
+
+_varnok_cli() {
+  local cur prev words cword split
+  _init_completion -s || return
+
+  case $prev in
+    -m | --method)
+      mapfile -t COMPREPLY < <(compgen -W '1 2 3' -- "$cur")
+      return
+      ;;
+    --base)
+      mapfile -t COMPREPLY < <(compgen -W '{2..16}' -- "$cur")
+      return
+      ;;
+    -*)
+      case $(_varnok_cli_placeholder "$1" "$prev") in
+        "") ;;
+        *FILE*) _filedir && return ;;
+        *) return ;;  # a number
+      esac
+      ;;
+  esac
+  $split && return
+
+  if [[ $cur == -* ]]; then
+    mapfile -t COMPREPLY < <(compgen -W '$(_parse_help "$1")' -- "$cur")
+    [[ ${COMPREPLY-} == *= ]] && compopt -o nospace
+    return
+  fi
+  mapfile -t COMPREPLY < <(compgen -W '{2..15}' -- "$cur")  # POWER
+} && complete -F _varnok_cli varnok-cli
