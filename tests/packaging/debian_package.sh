@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# cpack makes a Debian package: its control fields come from the project, its
+# Depends from the programs' shared libraries, it holds the whole tree under
+# /usr, and the varnok-cli unpacked from it runs as the built one does.
+# usage: debian_package.sh CPACK BUILD_DIR APP_ID VERSION VARNOK_CLI
+set -u
+cpack=$1
+build=$2
+id=$3
+version=$4
+built_cli=$5
+here=$(dirname "$0")
+source "$here/../cli/common.sh"
+source "$here/tree_checks.sh"
+
+"$cpack" --config "$build/CPackConfig.cmake" -B "$scratch/package" >"$scratch/cpack.txt" 2>&1 ||
+  { cat "$scratch/cpack.txt" >&2; fail "cpack failed"; finish; }
+deb=$scratch/package/varnok_${version}_$(dpkg --print-architecture).deb
+[ -f "$deb" ] || { fail "cpack made no $(basename "$deb")"; finish; }
+
+field() { dpkg-deb --field "$deb" "$1"; }
+[ "$(field Package)" = varnok ] || fail "Package is '$(field Package)'"
+[ "$(field Version)" = "$version" ] || fail "Version is '$(field Version)', expected $version"
+[ "$(field Section)" = math ] || fail "Section is '$(field Section)'"
+field Maintainer | grep -qE '^[^<]+ <[^@> ]+@[^> ]+>$' || fail "Maintainer is '$(field Maintainer)'"
+# Depends: libc6 (>= 2.34), libqt6core6 (>= 6.4.0), ...
+field Depends | sed 's/, /\n/g' | sed 's/ .*//' >"$scratch/depends.txt"
+for library in libc6 libstdc++6 libqt6core6 libqt6widgets6; do
+  grep -qxF "$library" "$scratch/depends.txt" || fail "Depends lacks $library: $(field Depends)"
+done
+dpkg-deb --contents "$deb" | awk '{print $6}' | grep -v -e '^\./$' -e '^\./usr/' >&2 &&
+  fail "the package has files outside /usr"
+
+root=$scratch/root
+dpkg-deb -x "$deb" "$root" || { fail "dpkg-deb -x failed"; finish; }
+check_tree "$root" "$id"
+
+cli=$built_cli
+run_cli 4
+cp "$out" "$scratch/built.txt"
+cli=$root/usr/bin/varnok-cli
+run_cli 4
+expect_status 0 "packaged varnok-cli 4"
+expect_file "$out" "$scratch/built.txt" "packaged varnok-cli 4"
+grep -qx 'Solution: 9474' "$out" || fail "packaged varnok-cli 4 did not find 9474"
+finish
