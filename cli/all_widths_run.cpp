@@ -1,15 +1,22 @@
 #include "cli/all_widths_run.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "cli/exit_codes.h"
+#include "cli/run_journal.h"
+#include "cli/search_tasks.h"
 #include "cli/status_line.h"
 #include "cli/stop_signal.h"
 #include "cli/stream_text.h"
+#include "cli/task_progress.h"
 #include "cli/width_tally.h"
 #include "power_sums/power_sums.h"
+#include "power_sums/width_reports.h"
 #include "search/run_frame.h"
 
 namespace varnok {
@@ -23,30 +30,137 @@ void PrintNumbers(const std::vector<std::string>& numbers) {
   std::fflush(stdout);
 }
 
+std::vector<std::size_t> Selected(const std::vector<bool>& inShard) {
+  std::vector<std::size_t> selected;
+  for (std::size_t task = 0; task < inShard.size(); ++task) {
+    if (inShard[task]) selected.push_back(task);
+  }
+  return selected;
+}
+
+std::vector<std::size_t> NotFinished(const std::vector<std::size_t>& selected,
+                                     const TFinishedTasks& finished) {
+  std::vector<std::size_t> left;
+  for (const std::size_t task : selected) {
+    if (!finished.contains(task)) left.push_back(task);
+  }
+  return left;
+}
+
+double CostOf(const std::vector<std::size_t>& selected, const TSearchTasks& tasks) {
+  double cost = 0;
+  for (const std::size_t task : selected) cost += tasks.Costs[task];
+  return cost;
+}
+
+// "; shard 2 of 4: 140 of 560 tasks", "; 30 of 560 tasks from the journal".
+std::string TasksText(const TAllWidthsRequest& request, std::size_t selected, std::size_t all,
+                      std::size_t journalled) {
+  std::string text;
+  const std::string ofAll = " of " + std::to_string(all) + " tasks";
+  if (request.Shard.Count > 1) {
+    text += "; shard " + std::to_string(request.Shard.Index) + " of " +
+            std::to_string(request.Shard.Count) + ": " + std::to_string(selected) + ofAll;
+  }
+  if (journalled > 0) text += "; " + std::to_string(journalled) + ofAll + " from the journal";
+  return text;
+}
+
+// One run: the tasks of the shard, those a journal holds first, the others
+// run on the threads; the widths printed as they are through.
+class TAllWidthsRun {
+ public:
+  TAllWidthsRun(const TAllWidthsRequest& request, const TNumberSeparators& separators)
+      : request_(request),
+        separators_(separators),
+        start_(SteadyClockSeconds()),
+        tasks_(ListTasks(request.Spec)),
+        described_(DescribeTasks(tasks_)),
+        selected_(Selected(TasksInShard(described_.Costs, request.Shard))),
+        status_(stderr),
+        tally_(request.Spec.LastWidth) {}
+
+  int Run() {
+    if (!request_.Journal.empty() && !OpenJournal()) return ExitUsageError;
+    TWidthReports reports(request_.Spec.LastWidth, tasks_, selected_);
+    TTaskProgress progress(status_, SteadyClockSeconds, selected_.size(),
+                           CostOf(selected_, described_), separators_);
+    for (const auto& [task, numbers] : finished_) {
+      reports.AddTask(task, numbers);
+      progress.CountEarlierTasks(1, numbers.size(), described_.Costs[task]);
+    }
+    const auto onWidth = [this](int width, const std::vector<std::string>& numbers) {
+      status_.Hide();
+      PrintNumbers(numbers);
+      tally_.AddWidth(width, numbers.size());
+      status_.Restore();
+    };
+    reports.ReportReady(StopSignal(), onWidth);
+    const auto onTask = [&](std::size_t task, const std::vector<std::string>& numbers) {
+      if (journal_ && !journal_->Record(task, numbers)) return FailJournal();
+      reports.AddTask(task, numbers);
+      reports.ReportReady(StopSignal(), onWidth);
+      progress.TaskFinished(described_.Costs[task], numbers.size());
+    };
+    const std::vector<std::size_t> left = NotFinished(selected_, finished_);
+    const TRunOutcome outcome =
+        RunTasks(request_.Spec, tasks_, left, request_.Jobs, StopSignal(), onTask);
+    if (journal_ && journalError_.empty() && !journal_->Finish()) FailJournal();
+    return Finish(outcome);
+  }
+
+ private:
+  bool OpenJournal() {
+    TRunJournal::TOpened opened = TRunJournal::Open(
+        request_.Journal, JournalSearchOf(request_.Spec, request_.Shard, described_), described_,
+        TasksInShard(described_.Costs, request_.Shard), SteadyClockSeconds);
+    if (!opened.Error.empty()) {
+      WriteLine(stderr, "varnok-cli: " + opened.Error);
+      return false;
+    }
+    journal_ = std::move(opened.Journal);
+    finished_ = std::move(opened.Finished);
+    return true;
+  }
+
+  void FailJournal() {
+    journalError_ = std::strerror(errno);
+    RequestStop();
+  }
+
+  int Finish(const TRunOutcome& outcome) {
+    const double elapsed = SteadyClockSeconds() - start_;
+    status_.Finish(tally_.Summary(elapsed, separators_) +
+                   TasksText(request_, selected_.size(), tasks_.size(), finished_.size()));
+    if (outcome.ThreadsUsed < outcome.ThreadsWanted) {
+      WriteLine(stderr, "varnok-cli: only " + std::to_string(outcome.ThreadsUsed) + " of " +
+                            std::to_string(outcome.ThreadsWanted) + " threads could be started");
+    }
+    if (!journalError_.empty()) {
+      WriteLine(stderr, "varnok-cli: " + journal_->Path() + ": cannot write the journal: " +
+                            journalError_ + "; the search stopped");
+      return ExitNotComplete;
+    }
+    return outcome.Completed ? ExitFinished : ExitInterrupted;
+  }
+
+  const TAllWidthsRequest& request_;
+  const TNumberSeparators& separators_;
+  double start_;
+  std::vector<TTask> tasks_;
+  TSearchTasks described_;
+  std::vector<std::size_t> selected_;
+  TStatusLine status_;
+  TWidthTally tally_;
+  std::unique_ptr<TRunJournal> journal_;
+  TFinishedTasks finished_;
+  std::string journalError_;  // why the journal failed, empty while it works
+};
+
 }  // namespace
 
-int RunAllWidths(int maxWidth, unsigned jobs, const TNumberSeparators& separators) {
-  const double start = SteadyClockSeconds();
-  const auto elapsed = [start] { return SteadyClockSeconds() - start; };
-  TStatusLine status(stderr);
-  TWidthTally tally(maxWidth);
-  status.Show(tally.ProgressText(0, separators));
-
-  const auto onWidth = [&](int width, const std::vector<std::string>& numbers) {
-    status.Hide();
-    PrintNumbers(numbers);
-    tally.AddWidth(width, numbers.size());
-    status.Show(tally.ProgressText(elapsed(), separators));
-  };
-  const TSearchSpec spec{10, 0, maxWidth};
-  const TRunOutcome outcome = FindPowerSums(spec, jobs, StopSignal(), onWidth);
-
-  status.Finish(tally.Summary(elapsed(), separators));
-  if (outcome.ThreadsUsed < outcome.ThreadsWanted) {
-    WriteLine(stderr, "varnok-cli: only " + std::to_string(outcome.ThreadsUsed) + " of " +
-                          std::to_string(outcome.ThreadsWanted) + " threads could be started");
-  }
-  return outcome.Completed ? ExitFinished : ExitInterrupted;
+int RunAllWidths(const TAllWidthsRequest& request, const TNumberSeparators& separators) {
+  return TAllWidthsRun(request, separators).Run();
 }
 
 }  // namespace varnok

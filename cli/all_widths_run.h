@@ -1,13 +1,26 @@
 #pragma once
 
+#include <string>
+
+#include "power_sums/search_spec.h"
+#include "power_sums/shards.h"
 #include "search/search_view.h"
 
 namespace varnok {
 
-// Prints every number of 1 to maxWidth digits that equals the sum of its
-// digits each raised to the number of digits, one a line in increasing order,
-// searching on `jobs` threads; progress and a summary go to stderr. Answers
-// the exit status: finished, or interrupted by Ctrl-C.
-int RunAllWidths(int maxWidth, unsigned jobs, const TNumberSeparators& separators);
+// A complete search as the command line asks for it.
+struct TAllWidthsRequest {
+  TSearchSpec Spec;
+  unsigned Jobs = 1;
+  TShard Shard;         // the whole search when 1/1
+  std::string Journal;  // none when empty
+};
+
+// Prints the numbers of the search (of its shard), one a line in increasing
+// order, width by width as each width is through, searching on `jobs`
+// threads; progress and a summary go to stderr. With a journal, each finished
+// task is recorded, and the tasks a journal of the same search holds are not
+// run again. Answers the exit status.
+int RunAllWidths(const TAllWidthsRequest& request, const TNumberSeparators& separators);
 
 }  // namespace varnok

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "power_sums/search_spec.h"
@@ -13,6 +14,7 @@ namespace {
 constexpr int MinPower = 2;
 constexpr int MaxPower = 15;
 constexpr long long MaxJobs = 1024;
+constexpr long long MaxShards = 1000000;
 
 // The command line split into options and positional arguments, before any
 // value is checked.
@@ -20,7 +22,10 @@ struct TRawArguments {
   std::optional<std::string_view> Method;
   std::optional<std::string_view> MaxWidth;
   std::optional<std::string_view> Jobs;
+  std::optional<std::string_view> Shard;
+  std::optional<std::string_view> Journal;
   bool All = false;
+  bool Merge = false;
   bool Help = false;
   bool Version = false;
   std::vector<std::string_view> Positionals;
@@ -46,6 +51,18 @@ std::optional<long long> ParseIntegerIn(std::string_view text, long long low, lo
   const std::optional<long long> value = ParseInteger(text);
   if (!value || *value < low || *value > high) return std::nullopt;
   return value;
+}
+
+// "K/N", shard K of N.
+bool ParseShard(std::string_view text, TShard& shard) {
+  const std::size_t slash = text.find('/');
+  if (slash == std::string_view::npos) return false;
+  const std::optional<long long> count = ParseIntegerIn(text.substr(slash + 1), 1, MaxShards);
+  const std::optional<long long> index =
+      count ? ParseIntegerIn(text.substr(0, slash), 1, *count) : std::nullopt;
+  if (!index) return false;
+  shard = {static_cast<int>(*index), static_cast<int>(*count)};
+  return true;
 }
 
 // "-3" is a (bad) POWER rather than an unknown option.
@@ -89,8 +106,14 @@ class TArgumentScanner {
       TakeValue(name, inlineValue, raw_.MaxWidth);
     } else if (name == "--jobs") {
       TakeValue(name, inlineValue, raw_.Jobs);
+    } else if (name == "--shard") {
+      TakeValue(name, inlineValue, raw_.Shard);
+    } else if (name == "--journal") {
+      TakeValue(name, inlineValue, raw_.Journal);
     } else if (name == "--all") {
       TakeFlag(name, inlineValue, raw_.All);
+    } else if (name == "--merge") {
+      TakeFlag(name, inlineValue, raw_.Merge);
     } else if (name == "--help") {
       TakeFlag(name, inlineValue, raw_.Help);
     } else if (name == "--version") {
@@ -134,6 +157,8 @@ TParsedArguments Failure(std::string error) { return {TCliOptions{}, std::move(e
 TParsedArguments MethodRunOptions(const TRawArguments& raw) {
   if (raw.MaxWidth) return Failure("--max-width is used only with --all");
   if (raw.Jobs) return Failure("--jobs is used only with --all");
+  if (raw.Shard) return Failure("--shard is used only with --all");
+  if (raw.Journal) return Failure("--journal is used only with --all");
   if (raw.Positionals.empty()) return Failure("POWER is missing");
   if (raw.Positionals.size() > 1) {
     return Failure("unexpected argument " + Quoted(raw.Positionals[1]));
@@ -179,6 +204,28 @@ TParsedArguments AllWidthsOptions(const TRawArguments& raw, unsigned defaultJobs
     }
     options.Jobs = static_cast<unsigned>(*jobs);
   }
+  if (raw.Shard && !ParseShard(*raw.Shard, options.Shard)) {
+    return Failure("--shard must be K/N, N from 1 to " + std::to_string(MaxShards) +
+                   " and K from 1 to N, got " + Quoted(*raw.Shard));
+  }
+  if (raw.Journal && raw.Journal->empty()) return Failure("--journal needs a file name");
+  if (raw.Journal) options.Journal = *raw.Journal;
+  return {options, {}};
+}
+
+TParsedArguments MergeOptions(const TRawArguments& raw) {
+  for (const auto& [given, name] : {std::pair{raw.All, "--all"},
+                                    {raw.Method.has_value(), "--method"},
+                                    {raw.MaxWidth.has_value(), "--max-width"},
+                                    {raw.Jobs.has_value(), "--jobs"},
+                                    {raw.Shard.has_value(), "--shard"},
+                                    {raw.Journal.has_value(), "--journal"}}) {
+    if (given) return Failure(std::string(name) + " cannot be used with --merge");
+  }
+  if (raw.Positionals.empty()) return Failure("--merge needs the journals to merge");
+  TCliOptions options;
+  options.Mode = TCliMode::Merge;
+  options.Journals.assign(raw.Positionals.begin(), raw.Positionals.end());
   return {options, {}};
 }
 
@@ -197,6 +244,7 @@ TParsedArguments ParseArguments(std::span<const std::string_view> args, unsigned
   const TRawArguments& raw = scanner.Raw();
   if (raw.Help) return ModeOnly(TCliMode::Help);
   if (raw.Version) return ModeOnly(TCliMode::Version);
+  if (raw.Merge) return MergeOptions(raw);
   if (raw.All) return AllWidthsOptions(raw, defaultJobs);
   return MethodRunOptions(raw);
 }

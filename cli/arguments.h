@@ -3,10 +3,13 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "power_sums/shards.h"
 
 namespace varnok {
 
-enum class TCliMode { MethodRun, AllWidths, Help, Version };
+enum class TCliMode { MethodRun, AllWidths, Merge, Help, Version };
 
 // What the command line asks for. Only the fields of the chosen mode matter.
 struct TCliOptions {
@@ -15,6 +18,9 @@ struct TCliOptions {
   int Power = 0;
   int MaxWidth = 0;
   unsigned Jobs = 1;
+  TShard Shard;                       // --all: the whole search unless --shard
+  std::string Journal;                // --all: empty unless --journal
+  std::vector<std::string> Journals;  // --merge
 };
 
 // The options, or a one-line description of what is wrong with the command

@@ -56,13 +56,14 @@ std::string ResumeProblem(const TJournalContents& contents, const TJournalSearch
       return path + " is not a journal; it is left as it is";
     case TJournalState::Damaged:
       return path + ": the record on line " + std::to_string(contents.DamagedLine) +
-             " is damaged; the journal is left as it is";
+             " is damaged; it is left as it is";
     case TJournalState::Journal:
       break;
   }
   if (contents.Search == search) return {};
   return path + " is the journal of another search (" + DescribeSearch(contents.Search) +
-         ", program " + contents.Search.ProgramVersion + "); it is left as it is";
+         ", program " + contents.Search.ProgramVersion + ", not " + DescribeSearch(search) +
+         ", program " + search.ProgramVersion + "); it is left as it is";
 }
 
 }  // namespace varnok

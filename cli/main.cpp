@@ -9,6 +9,7 @@
 #include "cli/arguments.h"
 #include "cli/exit_codes.h"
 #include "cli/locale_separators.h"
+#include "cli/merge_run.h"
 #include "cli/method_run.h"
 #include "cli/stop_signal.h"
 #include "cli/stream_text.h"
@@ -34,8 +35,10 @@ int RunSearch(const TCliOptions& options) {
   const TNumberSeparators separators = ReadLocaleSeparators();
   InstallStopSignalHandler();
   if (options.Mode == TCliMode::AllWidths) {
-    return RunAllWidths(options.MaxWidth, options.Jobs, separators);
+    return RunAllWidths({{10, 0, options.MaxWidth}, options.Jobs, options.Shard, options.Journal},
+                        separators);
   }
+  if (options.Mode == TCliMode::Merge) return RunMerge(options.Journals, separators);
   return RunMethod(options.Method, options.Power, separators);
 }
 

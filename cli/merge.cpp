@@ -65,11 +65,9 @@ class TUnion {
 
   // Adds the records of one journal; answers the problem, empty when none.
   std::string Add(const TJournalContents& contents, const std::string& path) {
-    std::vector<bool> inShard(shardOf_.size());
-    for (std::size_t task = 0; task < shardOf_.size(); ++task) {
-      inShard[task] = shardOf_[task] == contents.Search.ShardIndex;
-    }
-    const TCheckedTasks checked = CheckTaskRecords(contents.Tasks, tasks_.Keys, inShard);
+    const TCheckedTasks checked =
+        CheckTaskRecords(contents.Tasks, tasks_.Keys,
+                         TasksInShard(tasks_.Costs, {contents.Search.ShardIndex, shardCount_}));
     if (!checked.Error.empty()) return path + ": " + checked.Error;
     journalled_.insert(contents.Search.ShardIndex);
     for (const auto& [task, numbers] : checked.Finished) {
@@ -108,6 +106,14 @@ class TUnion {
       text += ListOfShards(absent);
     }
     return text + (absent.empty() && !partial.empty() ? ": " + partial.substr(2) : partial);
+  }
+
+  std::vector<std::size_t> NumbersOfWidth(int lastWidth) const {
+    std::vector<std::size_t> counts(static_cast<std::size_t>(lastWidth), 0);
+    for (const auto& [task, found] : found_) {
+      counts[static_cast<std::size_t>(tasks_.Widths[task] - 1)] += found.first.size();
+    }
+    return counts;
   }
 
   std::vector<std::string> Numbers() const {
@@ -163,6 +169,7 @@ TMerged MergeJournals(std::span<const TNamedJournal> journals, const TTasksOfSea
     return merged;
   }
   merged.Numbers = found.Numbers();
+  merged.NumbersOfWidth = found.NumbersOfWidth(search.LastWidth);
   return merged;
 }
 

@@ -8,18 +8,13 @@
 #include <vector>
 
 #include "cli/journal_format.h"
+#include "cli/search_tasks.h"
 
 namespace varnok {
 
 struct TNamedJournal {
   std::string Path;
   std::string Contents;
-};
-
-// The task list of a search: each task's key and estimated cost.
-struct TSearchTasks {
-  std::vector<std::string> Keys;
-  std::vector<double> Costs;
 };
 
 // The task list of the search a journal names, or nullopt when this program
@@ -37,7 +32,8 @@ struct TMerged {
   std::string Error;  // one line, when not Complete
   TJournalSearch Search;
   std::size_t TaskCount = 0;
-  std::vector<std::string> Numbers;  // every number found, in increasing order
+  std::vector<std::string> Numbers;         // every number found, in increasing order
+  std::vector<std::size_t> NumbersOfWidth;  // by width - 1
 };
 
 // Checks that the journals are of one search, cut into the same shards, and

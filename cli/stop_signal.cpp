@@ -28,6 +28,8 @@ const std::atomic<bool>& StopSignal() { return stopFlag; }
 
 bool StopSignalled() { return stopFlag.load(); }
 
+void RequestStop() { stopFlag.store(true); }
+
 void ClearStopSignal() { stopFlag.store(false); }
 
 }  // namespace varnok

@@ -13,6 +13,8 @@ void InstallStopSignalHandler();
 const std::atomic<bool>& StopSignal();
 
 bool StopSignalled();
+// Stops the search as Ctrl-C does, for a reason of the program's own.
+void RequestStop();
 void ClearStopSignal();
 
 }  // namespace varnok

@@ -26,13 +26,6 @@ void TWidthTally::AddWidth(int width, std::size_t numbers) {
   ++widthsWithNumbers_;
 }
 
-std::string TWidthTally::ProgressText(double seconds, const TNumberSeparators& separators) const {
-  if (searchedWidth_ == 0) return "Searching " + WidthsUpTo(maxWidth_);
-  std::string text = "Searched " + WidthsUpTo(searchedWidth_);
-  text += " of " + FormatDecimal(maxWidth_) + ": " + NumbersText() + ", ";
-  return text + SecondsText(seconds, 1, separators);
-}
-
 std::string TWidthTally::Summary(double seconds, const TNumberSeparators& separators) const {
   const std::string numbers = numberCount_ == 0 ? "No numbers" : NumbersText();
   return numbers + "; " + SearchedText() + " in " + SecondsText(seconds, 2, separators) +

@@ -17,10 +17,6 @@ class TWidthTally {
 
   std::int64_t NumberCount() const { return numberCount_; }
 
-  // "Searched widths 1 to 23 of 60: 87 numbers ..., 3.4 seconds", or
-  // "Searching widths 1 to 60" before the first width is through.
-  std::string ProgressText(double seconds, const TNumberSeparators& separators) const;
-
   // "88 numbers of 29 distinct widths from 1 to 39; searched widths 1 to 60 in
   // 0.08 seconds", with "; stopped after width 23 of 60 in ... - Interrupted"
   // when the search did not reach the widest width.

@@ -16,6 +16,7 @@ namespace {
 // Ten tasks; task t found the numbers "t1" and, for odd t, "t3t".
 const TSearchTasks Tasks = {
     {"1:0", "1:1", "2:0", "2:1", "2:2", "3:0", "3:1", "3:2", "3:3", "4:0"},
+    {1, 1, 2, 2, 2, 3, 3, 3, 3, 4},
     {1, 9, 2, 8, 3, 7, 4, 6, 5, 5},
 };
 
@@ -72,6 +73,7 @@ TEST(MergeJournals, AllShardsGiveTheWholeSearchInOrder) {
     const TMerged merged = Merge(journals);
     ASSERT_EQ(merged.State, TMergeState::Complete) << merged.Error;
     EXPECT_EQ(merged.Numbers, WholeSearch());
+    EXPECT_EQ(merged.NumbersOfWidth, (std::vector<std::size_t>{3, 4, 6, 2}));
     EXPECT_EQ(merged.TaskCount, 10u);
     EXPECT_EQ(merged.Search.ShardCount, count);
   }

@@ -79,4 +79,17 @@ rejects "--method cannot be used with --all" --all -m 2
 rejects "--all takes no value" --all=60
 rejects "--max-width is used only with --all" --max-width 9 3
 rejects "--jobs is used only with --all" 3 --jobs 2
+
+shard="--shard must be K/N, N from 1 to 1000000 and K from 1 to N, got"
+for bad in 0/4 5/4 4 /4 4/ 1/0 -1/4 1/1000001 a/b "1 /4" 1/4/4 ""; do
+  rejects "$shard '$bad'" --all --shard "$bad"
+done
+rejects "--shard is used only with --all" 3 --shard 1/2
+rejects "--journal is used only with --all" --journal j 3
+rejects "--journal needs a file name" --all --journal ""
+rejects "--merge needs the journals to merge" --merge
+for option in --all "--max-width 9" "--jobs 2" "--shard 1/2" "--journal j" "--method 1"; do
+  # shellcheck disable=SC2086
+  rejects "${option%% *} cannot be used with --merge" --merge j1 $option
+done
 finish

@@ -19,6 +19,20 @@ run_cli() {
   "$cli" "$@" >"$out" 2>"$err" </dev/null || status=$?
 }
 
+# Sends SIGINT to the process once the command succeeds, or at once when the
+# process has ended; leaves the process's exit status in $status.
+interrupt_when() {  # pid, command...
+  local pid=$1
+  shift
+  until "$@"; do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.01
+  done
+  kill -INT "$pid"
+  status=0
+  wait "$pid" || status=$?
+}
+
 expect_status() {  # expected, what was run
   [ "$status" -eq "$1" ] || fail "$2: exit status $status, expected $1"
 }

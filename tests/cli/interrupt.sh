@@ -15,14 +15,11 @@ interrupt_after_lines() {  # lines, argument...
   local lines=$1
   shift
   "$cli" "$@" >"$out" 2>"$err" </dev/null &
-  local pid=$!
-  until [ "$(wc -l <"$out")" -ge "$lines" ]; do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.05
-  done
-  kill -INT "$pid"
-  status=0
-  wait "$pid" || status=$?
+  interrupt_when $! has_lines "$out" "$lines"
+}
+
+has_lines() {  # file, lines
+  [ -f "$1" ] && [ "$(wc -l <"$1")" -ge "$2" ]
 }
 
 # The empty line ends the header: the run is under way, and SIGINT is the

@@ -1,0 +1,58 @@
+#include "cli/merge_run.h"
+
+#include <cstdio>
+
+#include "cli/exit_codes.h"
+#include "cli/journal_file.h"
+#include "cli/merge.h"
+#include "cli/stream_text.h"
+#include "cli/width_tally.h"
+#include "search/run_frame.h"
+
+namespace varnok {
+
+namespace {
+
+std::optional<TSearchTasks> TasksOf(const TJournalSearch& search) {
+  const std::optional<TSearchSpec> spec = SpecOf(search);
+  if (!spec) return std::nullopt;
+  return DescribeTasks(ListTasks(*spec));
+}
+
+void PrintMerged(const TMerged& merged, double seconds, const TNumberSeparators& separators) {
+  for (const std::string& number : merged.Numbers) WriteLine(stdout, number);
+  std::fflush(stdout);
+  TWidthTally tally(merged.Search.LastWidth);
+  for (std::size_t width = 0; width < merged.NumbersOfWidth.size(); ++width) {
+    tally.AddWidth(static_cast<int>(width + 1), merged.NumbersOfWidth[width]);
+  }
+  const int shards = merged.Search.ShardCount;
+  WriteLine(stderr, tally.Summary(seconds, separators) + "; the search is complete: " +
+                        std::to_string(shards) + (shards == 1 ? " shard, " : " shards, ") +
+                        std::to_string(merged.TaskCount) + " tasks");
+}
+
+}  // namespace
+
+int RunMerge(const std::vector<std::string>& paths, const TNumberSeparators& separators) {
+  const double start = SteadyClockSeconds();
+  std::vector<TNamedJournal> journals;
+  for (const std::string& path : paths) {
+    std::string error;
+    std::optional<std::string> contents = ReadWholeFile(path, error);
+    if (!contents) {
+      WriteLine(stderr, "varnok-cli: " + error);
+      return ExitUsageError;
+    }
+    journals.push_back({path, std::move(*contents)});
+  }
+  const TMerged merged = MergeJournals(journals, TasksOf);
+  if (merged.State != TMergeState::Complete) {
+    WriteLine(stderr, "varnok-cli: " + merged.Error);
+    return merged.State == TMergeState::Incomplete ? ExitNotComplete : ExitUsageError;
+  }
+  PrintMerged(merged, SteadyClockSeconds() - start, separators);
+  return ExitFinished;
+}
+
+}  // namespace varnok

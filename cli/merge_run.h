@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "search/search_view.h"
+
+namespace varnok {
+
+// Merges the journals of the shards of one search: when they hold every task,
+// prints the numbers exactly as one whole run prints them, and a summary
+// saying that the search is complete. Answers the exit status.
+int RunMerge(const std::vector<std::string>& paths, const TNumberSeparators& separators);
+
+}  // namespace varnok

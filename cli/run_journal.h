@@ -1,0 +1,50 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "cli/journal.h"
+#include "cli/journal_file.h"
+#include "cli/search_tasks.h"
+
+namespace varnok {
+
+// The journal of one run: opened, checked against the run's search, and then
+// appended to, one record per finished task.
+class TRunJournal {
+ public:
+  struct TOpened;
+
+  // Opens the journal at path for a run of `search`, whose tasks are `tasks`
+  // and whose shard holds the tasks inShard. A new or empty file gets the first
+  // record; a journal of this search gives its finished tasks, a torn last
+  // record cut off; anything else is refused, and the file left unchanged.
+  static TOpened Open(const std::string& path, const TJournalSearch& search,
+                      const TSearchTasks& tasks, const std::vector<bool>& inShard,
+                      TJournalWriter::TClock clock);
+
+  // Records a finished task; false when the record cannot be written.
+  bool Record(std::size_t task, const std::vector<std::string>& numbers);
+  // Syncs the journal to the disk.
+  bool Finish();
+
+  const std::string& Path() const { return path_; }
+
+ private:
+  TRunJournal(std::string path, std::unique_ptr<TJournalFile> file, const TSearchTasks& tasks,
+              TJournalWriter::TClock clock);
+
+  std::string path_;
+  std::unique_ptr<TJournalFile> file_;
+  const TSearchTasks& tasks_;
+  TJournalWriter writer_;
+};
+
+struct TRunJournal::TOpened {
+  std::unique_ptr<TRunJournal> Journal;  // null when Error is set
+  TFinishedTasks Finished;
+  std::string Error;  // one line, naming the file
+};
+
+}  // namespace varnok

@@ -1,0 +1,50 @@
+#include "cli/search_tasks.h"
+
+#include "cli/journal.h"
+
+namespace varnok {
+
+TSearchTasks DescribeTasks(const std::vector<TTask>& tasks) {
+  TSearchTasks described;
+  for (const TTask& task : tasks) {
+    described.Keys.push_back(TaskKey(task));
+    described.Widths.push_back(task.Width);
+    described.Costs.push_back(task.Cost);
+  }
+  return described;
+}
+
+TJournalSearch JournalSearchOf(const TSearchSpec& spec, TShard shard, const TSearchTasks& tasks) {
+  TJournalSearch search;
+  search.ProgramVersion = VARNOK_VERSION;
+  search.Base = spec.Base;
+  search.FixedPower = spec.FixedPower;
+  search.LastWidth = spec.LastWidth;
+  search.ShardIndex = shard.Index;
+  search.ShardCount = shard.Count;
+  search.TaskCount = tasks.Keys.size();
+  search.TaskListChecksum = TaskListChecksum(tasks.Keys);
+  return search;
+}
+
+std::optional<TSearchSpec> SpecOf(const TJournalSearch& search) {
+  const bool baseRuns = search.Base >= MinBase && search.Base <= MaxBase;
+  const bool powerRuns = search.FixedPower == 0 ||
+                         (search.FixedPower >= MinFixedPower && search.FixedPower <= MaxFixedPower);
+  if (!baseRuns || !powerRuns || search.LastWidth < 1 ||
+      search.LastWidth > CompletenessBound(search.Base, search.FixedPower)) {
+    return std::nullopt;
+  }
+  return TSearchSpec{search.Base, search.FixedPower, search.LastWidth};
+}
+
+std::vector<bool> TasksInShard(const std::vector<double>& costs, TShard shard) {
+  const std::vector<int> shardOf = ShardOfEachTask(costs, shard.Count);
+  std::vector<bool> inShard(shardOf.size());
+  for (std::size_t task = 0; task < shardOf.size(); ++task) {
+    inShard[task] = shardOf[task] == shard.Index;
+  }
+  return inShard;
+}
+
+}  // namespace varnok

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cli/journal_format.h"
+#include "power_sums/search_spec.h"
+#include "power_sums/shards.h"
+#include "power_sums/task_list.h"
+
+namespace varnok {
+
+// What the journals need of a task list: each task's key, width and
+// estimated cost.
+struct TSearchTasks {
+  std::vector<std::string> Keys;
+  std::vector<int> Widths;
+  std::vector<double> Costs;
+};
+
+TSearchTasks DescribeTasks(const std::vector<TTask>& tasks);
+
+// The first record of a journal of the shard of the search.
+TJournalSearch JournalSearchOf(const TSearchSpec& spec, TShard shard, const TSearchTasks& tasks);
+
+// The search a first record names, when it is one this program runs (the
+// base, power and widths within their bounds).
+std::optional<TSearchSpec> SpecOf(const TJournalSearch& search);
+
+// Which tasks are in the shard.
+std::vector<bool> TasksInShard(const std::vector<double>& costs, TShard shard);
+
+}  // namespace varnok

@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <string>
+#include <vector>
+
+#include "cli/number_order.h"
+#include "cli/search_tasks.h"
+#include "power_sums/power_sums.h"
+#include "power_sums/shards.h"
+
+namespace varnok {
+namespace {
+
+std::vector<std::string> RunShard(const TSearchSpec& spec, const std::vector<TTask>& tasks,
+                                  const std::vector<std::size_t>& selected) {
+  const std::atomic<bool> stop{false};
+  std::vector<std::string> found;
+  const TRunOutcome outcome = RunTasks(spec, tasks, selected, 3, stop,
+                                       [&](std::size_t, const std::vector<std::string>& numbers) {
+                                         found.insert(found.end(), numbers.begin(), numbers.end());
+                                       });
+  EXPECT_TRUE(outcome.Completed);
+  return found;
+}
+
+std::vector<std::string> WholeSearch(const TSearchSpec& spec) {
+  const std::atomic<bool> stop{false};
+  std::vector<std::string> found;
+  FindPowerSums(spec, 3, stop, [&](int, const std::vector<std::string>& numbers) {
+    found.insert(found.end(), numbers.begin(), numbers.end());
+  });
+  return found;
+}
+
+// Run shard by shard, the search finds exactly what it finds whole.
+TEST(ShardUnion, EqualsTheWholeSearch) {
+  for (int base = 2; base <= 9; ++base) {
+    const TSearchSpec spec = CompleteSearch(base, 0);
+    const std::vector<TTask> tasks = ListTasks(spec);
+    const std::vector<double> costs = DescribeTasks(tasks).Costs;
+    const std::vector<std::string> whole = WholeSearch(spec);
+    for (int count = 1; count <= 5; ++count) {
+      std::vector<std::string> united;
+      for (int index = 1; index <= count; ++index) {
+        const std::vector<std::string> shard =
+            RunShard(spec, tasks, SelectShard(costs, {index, count}));
+        united.insert(united.end(), shard.begin(), shard.end());
+      }
+      SortNumbers(united);
+      EXPECT_EQ(united, whole) << "base " << base << ", " << count << " shards";
+    }
+  }
+}
+
+}  // namespace
+}  // namespace varnok
