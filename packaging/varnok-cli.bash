@@ -38,5 +38,9 @@ _varnok_cli() {
     [[ ${COMPREPLY-} == *= ]] && compopt -o nospace
     return
   fi
+  if [[ " ${words[*]} " == *" --merge "* ]]; then
+    _filedir  # JOURNAL...
+    return
+  fi
   mapfile -t COMPREPLY < <(compgen -W '{2..15}' -- "$cur")  # POWER
 } && complete -F _varnok_cli varnok-cli
