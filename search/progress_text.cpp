@@ -4,12 +4,14 @@
 
 namespace varnok {
 
-std::string LeadingDigitProgress(const TSearchRun& run, int leadingDigit) {
-  return run.ElapsedText() + " seconds, checking  " + FormatDecimal(leadingDigit) + run.XTail;
+std::string LeadingDigitProgress(const TSearchRun& run, double elapsedSeconds, int leadingDigit) {
+  return run.ElapsedText(elapsedSeconds) + " seconds, checking  " + FormatDecimal(leadingDigit) +
+         run.XTail;
 }
 
-std::string CandidateProgress(const TSearchRun& run, std::int64_t candidate) {
-  return run.ElapsedText() + " seconds, checking " + FormatDecimal(candidate) + " ";
+std::string CandidateProgress(const TSearchRun& run, double elapsedSeconds,
+                              std::int64_t candidate) {
+  return run.ElapsedText(elapsedSeconds) + " seconds, checking " + FormatDecimal(candidate) + " ";
 }
 
 }  // namespace varnok

@@ -43,6 +43,7 @@ void TSearchRun::BeginSearch(std::string_view title) {
   SolutionCount = 0;
   view_.SetStatus("0 seconds");
   StartTime = clock_();
+  nextProgressAt_ = 0;
 }
 
 // The power box keeps N in 2..15; a view that reports anything else is held
@@ -94,10 +95,12 @@ std::string TSearchRun::SolutionCountText() const {
   return FormatDecimal(SolutionCount) + " solutions";
 }
 
-bool TSearchRun::Checkpoint(std::string_view progress) {
-  view_.SetStatus(progress);
-  view_.LetEventsThrough();
-  return view_.StopRequested();
+bool TSearchRun::ProgressDue(double elapsedSeconds) {
+  if (elapsedSeconds < nextProgressAt_) {
+    return false;
+  }
+  nextProgressAt_ = elapsedSeconds + ProgressInterval;
+  return true;
 }
 
 void TSearchRun::AddSolution(std::string_view line) {
@@ -105,10 +108,15 @@ void TSearchRun::AddSolution(std::string_view line) {
   ++SolutionCount;
 }
 
+void TSearchRun::AddSolutionLettingEventsThrough(std::int64_t solution) {
+  AddSolution(FormatDecimal(solution));
+  view_.LetEventsThrough();
+}
+
 double TSearchRun::ElapsedSeconds() const { return clock_() - StartTime; }
 
-std::string TSearchRun::ElapsedText() const {
-  return FormatFixed(ElapsedSeconds(), 1, separators_.Decimal);
+std::string TSearchRun::ElapsedText(double elapsedSeconds) const {
+  return FormatFixed(elapsedSeconds, 1, separators_.Decimal);
 }
 
 }  // namespace varnok

@@ -23,6 +23,11 @@ inline constexpr std::array<std::string_view, MaxPower + 1> OrdinalNames = {
     "",       "",      "second", "third",    "fourth",  "fifth",      "sixth",      "seventh",
     "eighth", "ninth", "tenth",  "eleventh", "twelvth", "thirteenth", "fourteenth", "fifteenth"};
 
+// The status line shows a checkpoint's progress at the first checkpoint of a
+// run and after that at most once in this many seconds: each showing is a
+// repaint, and Method 1 passes a checkpoint every few tenths of a millisecond.
+inline constexpr double ProgressInterval = 0.04;
+
 // Seconds on a steady (monotonic) clock, so that a change of the wall clock
 // during a run cannot show a wrong running time.
 double SteadyClockSeconds();
@@ -42,16 +47,28 @@ class TSearchRun {
   // window.
   void EndSearch();
 
-  // Shows the progress text, lets events through and answers whether the
-  // search loop must stop.
-  bool Checkpoint(std::string_view progress);
+  // Shows the progress text when it is due (see ProgressInterval), lets
+  // events through and answers whether the search loop must stop.
+  // `progressText(elapsedSeconds)` is called only when the text is shown.
+  template <typename TProgressText>
+  bool Checkpoint(TProgressText&& progressText) {
+    const double elapsed = ElapsedSeconds();
+    if (ProgressDue(elapsed)) {
+      view_.SetStatus(progressText(elapsed));
+    }
+    view_.LetEventsThrough();
+    return view_.StopRequested();
+  }
 
   // Appends a solution line to the results and counts it.
   void AddSolution(std::string_view line);
+  // The same for methods 1 and 2, which let events through after each
+  // solution line.
+  void AddSolutionLettingEventsThrough(std::int64_t solution);
 
   double ElapsedSeconds() const;
   // Elapsed seconds as the progress lines show them ("%.1f").
-  std::string ElapsedText() const;
+  std::string ElapsedText(double elapsedSeconds) const;
 
   TSearchView& View() { return view_; }
   // The separators the view reported when the run began.
@@ -70,10 +87,12 @@ class TSearchRun {
   void WriteCountLines();
   std::string TotalTimeText() const;
   std::string SolutionCountText() const;
+  bool ProgressDue(double elapsedSeconds);
 
   TSearchView& view_;
   TClock clock_;
   TNumberSeparators separators_;
+  double nextProgressAt_ = 0;  // elapsed seconds
 };
 
 }  // namespace varnok

@@ -9,7 +9,6 @@
 #include "search/methods.h"
 #include "search/progress_text.h"
 #include "search/run_frame.h"
-#include "search/text_format.h"
 
 namespace varnok {
 
@@ -40,12 +39,6 @@ std::int64_t Repunit(std::size_t count) {
   return ones;
 }
 
-// Methods 1 and 2 let events through after each solution line.
-void ReportSolution(TSearchRun& run, std::int64_t solution) {
-  run.AddSolution(FormatDecimal(solution));
-  run.View().LetEventsThrough();
-}
-
 }  // namespace
 
 // Walks every N-digit tuple in lexicographic order, so the solutions come in
@@ -66,8 +59,9 @@ void SearchAllTuples(TSearchRun& run) {
     const auto leading = static_cast<std::uint32_t>(picks[1]);
     std::int64_t sum = powers[leading];
     ++loopCount;
-    if ((loopCount & CheckpointMask) == 0 &&
-        run.Checkpoint(LeadingDigitProgress(run, static_cast<int>(leading) - 1))) {
+    if ((loopCount & CheckpointMask) == 0 && run.Checkpoint([&](double elapsed) {
+          return LeadingDigitProgress(run, elapsed, static_cast<int>(leading) - 1);
+        })) {
       break;
     }
     // Objects are digits plus one: the value read from them exceeds the
@@ -79,7 +73,7 @@ void SearchAllTuples(TSearchRun& run) {
       objects = objects * 10 + object;
     }
     if (sum == objects - excess) {
-      ReportSolution(run, sum);
+      run.AddSolutionLettingEventsThrough(sum);
     }
   }
   run.LoopCount = loopCount;

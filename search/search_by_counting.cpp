@@ -6,7 +6,6 @@
 #include "search/methods.h"
 #include "search/progress_text.h"
 #include "search/run_frame.h"
-#include "search/text_format.h"
 
 namespace varnok {
 
@@ -15,19 +14,16 @@ namespace {
 // A checkpoint falls on every candidate that is a multiple of 2^20.
 constexpr std::int64_t CheckpointMask = (std::int64_t{1} << 20) - 1;
 
-std::int64_t DigitPowerSum(std::int64_t number, const std::array<std::int64_t, 10>& powers) {
+// The candidates are positive: unsigned division by 10 is a multiply and a
+// shift, where signed division needs a correction for negative values (the
+// whole run took about 1.3 times as long with it).
+std::int64_t DigitPowerSum(std::uint64_t number, const std::array<std::int64_t, 10>& powers) {
   std::int64_t sum = 0;
   do {
-    sum += powers[static_cast<std::size_t>(number % 10)];
+    sum += powers[number % 10];
     number /= 10;
   } while (number != 0);
   return sum;
-}
-
-// Methods 1 and 2 let events through after each solution line.
-void ReportSolution(TSearchRun& run, std::int64_t solution) {
-  run.AddSolution(FormatDecimal(solution));
-  run.View().LetEventsThrough();
 }
 
 }  // namespace
@@ -42,11 +38,13 @@ void SearchByCounting(TSearchRun& run) {
   std::int64_t candidate = run.LowerBound / 10;
   while (candidate < last) {
     ++candidate;
-    if ((candidate & CheckpointMask) == 0 && run.Checkpoint(CandidateProgress(run, candidate))) {
+    if ((candidate & CheckpointMask) == 0 && run.Checkpoint([&](double elapsed) {
+          return CandidateProgress(run, elapsed, candidate);
+        })) {
       break;
     }
-    if (DigitPowerSum(candidate, powers) == candidate) {
-      ReportSolution(run, candidate);
+    if (DigitPowerSum(static_cast<std::uint64_t>(candidate), powers) == candidate) {
+      run.AddSolutionLettingEventsThrough(candidate);
     }
   }
   run.EndSearch();

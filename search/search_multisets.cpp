@@ -41,8 +41,9 @@ void SearchPass(TSearchRun& run, int k) {
     digits.Digits[0] = static_cast<std::uint8_t>(picks[1] - 1);
     std::int64_t sum = powers[digits.Digits[0]];
     ++loopCount;
-    if ((loopCount & CheckpointMask) == 0 &&
-        run.Checkpoint(LeadingDigitProgress(run, picks[1] - 1))) {
+    if ((loopCount & CheckpointMask) == 0 && run.Checkpoint([&](double elapsed) {
+          return LeadingDigitProgress(run, elapsed, picks[1] - 1);
+        })) {
       break;
     }
     for (std::size_t j = 1; j < static_cast<std::size_t>(k); ++j) {

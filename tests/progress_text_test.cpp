@@ -8,22 +8,20 @@ namespace varnok {
 namespace {
 
 using test::TRecordingView;
-using test::TStepClock;
 
-// BeginSearch reads the clock once, at the start; each text reads it again.
 TEST(ProgressTextTest, LeadingDigitWithTheTailOfLetters) {
   TRecordingView view(8);
-  TSearchRun run(view, TStepClock(100.0, 12.3));
+  TSearchRun run(view);
   run.BeginSearch("Button 1");
-  EXPECT_EQ(LeadingDigitProgress(run, 5), "12.3 seconds, checking  5xxxxxxx");
+  EXPECT_EQ(LeadingDigitProgress(run, 12.3, 5), "12.3 seconds, checking  5xxxxxxx");
 }
 
 TEST(ProgressTextTest, CandidateWithATrailingBlank) {
   TRecordingView view(12);
   view.NumberSeparators.Decimal = ",";
-  TSearchRun run(view, TStepClock(0.0, 7.26));
+  TSearchRun run(view);
   run.BeginSearch("Method 2");
-  EXPECT_EQ(CandidateProgress(run, 123731968), "7,3 seconds, checking 123731968 ");
+  EXPECT_EQ(CandidateProgress(run, 7.26, 123731968), "7,3 seconds, checking 123731968 ");
 }
 
 }  // namespace

@@ -151,6 +151,31 @@ TEST(RunFrameTest, StopThatReachesNoCheckpointStillMarksTheRun) {
   EXPECT_EQ(view.Statuses.back(), "Total run time  0.25 seconds  - Interrupted");
 }
 
+// Method 2 with N = 7 passes 9 checkpoints, one at every multiple of 2^20.
+// With 1/64 s between them, the progress is shown at the first and then
+// whenever 40 ms have passed since it was last shown: at every third.
+TEST(RunFrameTest, ProgressIsShownAtTheFirstCheckpointAndThenEveryInterval) {
+  TRecordingView view(7);
+  TSearchRun run(view, TStepClock(0.0, 1.0 / 64));
+  SearchByCounting(run);
+  EXPECT_EQ(view.LetThroughCount, 1 + 9 + 4);
+  EXPECT_EQ(view.Statuses,
+            (Lines{"Total run time  0.0 seconds", "0 seconds", "0.0 seconds, checking 1048576 ",
+                   "0.1 seconds, checking 4194304 ", "0.1 seconds, checking 7340032 ",
+                   "Total run time  0.16 seconds "}));
+}
+
+// Method 3 leaves LoopCount at 2,717 for N = 5; Method 1 counts its 90,000
+// tuples from zero all the same.
+TEST(RunFrameTest, BeginSearchResetsTheLoopCount) {
+  TRecordingView view(5);
+  TSearchRun run(view);
+  SearchMultisets(run);
+  EXPECT_EQ(run.LoopCount, 2717);
+  SearchAllTuples(run);
+  EXPECT_EQ(run.LoopCount, 90000);
+}
+
 TEST(RunFrameTest, NextRunClearsTheStopRequest) {
   TRecordingView view(5, 1);
   TSearchRun run(view, TStepClock(0.0, 0.25));

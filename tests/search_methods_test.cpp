@@ -151,6 +151,11 @@ TEST(SkipLeadingZeroTuplesTest, LeavesExactlyTheTuplesWithoutALeadingZero) {
   EXPECT_EQ(tuples, 900);
 }
 
+TEST(SearchAllTuplesTest, LetsEventsThroughAfterEachSolution) {
+  const TRecordingView view = RunSearch(SearchAllTuples, 3);
+  EXPECT_EQ(view.LetThroughCount, 1 + 4);
+}
+
 // N = 5 counts 90,000 tuples: one checkpoint, at the 65,536th (75535).
 TEST(SearchAllTuplesTest, StopEndsTheRunAtTheCheckpoint) {
   TRecordingView view(5, 1);
