@@ -95,6 +95,15 @@ std::string TSearchRun::SolutionCountText() const {
   return FormatDecimal(SolutionCount) + " solutions";
 }
 
+bool TSearchRun::Checkpoint(const std::function<std::string(double)>& progressText) {
+  const double elapsed = ElapsedSeconds();
+  if (ProgressDue(elapsed)) {
+    view_.SetStatus(progressText(elapsed));
+  }
+  view_.LetEventsThrough();
+  return view_.StopRequested();
+}
+
 bool TSearchRun::ProgressDue(double elapsedSeconds) {
   if (elapsedSeconds < nextProgressAt_) {
     return false;

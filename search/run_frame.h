@@ -50,15 +50,8 @@ class TSearchRun {
   // Shows the progress text when it is due (see ProgressInterval), lets
   // events through and answers whether the search loop must stop.
   // `progressText(elapsedSeconds)` is called only when the text is shown.
-  template <typename TProgressText>
-  bool Checkpoint(TProgressText&& progressText) {
-    const double elapsed = ElapsedSeconds();
-    if (ProgressDue(elapsed)) {
-      view_.SetStatus(progressText(elapsed));
-    }
-    view_.LetEventsThrough();
-    return view_.StopRequested();
-  }
+  // Out of line, so that the search loops stay small.
+  bool Checkpoint(const std::function<std::string(double elapsedSeconds)>& progressText);
 
   // Appends a solution line to the results and counts it.
   void AddSolution(std::string_view line);
