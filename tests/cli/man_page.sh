@@ -14,8 +14,12 @@ expect_status 0 "varnok-cli --help"
 # start with two blanks and a dash; two blanks end the column.
 sed -nE 's/^  (-.*)/\1/p' "$out" | sed -E 's/  .*//' | grep -oE -- '--?[a-zA-Z][a-z0-9-]*' |
   sort -u >"$scratch/help_options"
-# The statuses of --help: the numbers of its paragraph on the exit status.
-sed -n '/^Exit status/,/^$/p' "$out" | grep -oE '\b[0-9]+\b' | sort -u >"$scratch/help_statuses"
+# The statuses of --help, from its paragraph on the exit status: the numbers
+# that start its indented lines when it is a table, else all its numbers.
+sed -n '/^Exit status/,/^$/p' "$out" >"$scratch/statuses"
+sed -nE 's/^ +([0-9]+) .*/\1/p' "$scratch/statuses" >"$scratch/help_statuses"
+[ -s "$scratch/help_statuses" ] || grep -oE '\b[0-9]+\b' "$scratch/statuses" >"$scratch/help_statuses"
+sort -u -o "$scratch/help_statuses" "$scratch/help_statuses"
 
 # The page's items: the tag line after each .TP, with roff's \- as -.
 section_tags() {  # section name
@@ -27,13 +31,14 @@ section_tags "EXIT STATUS" | grep -oE '[0-9]+' | sort -u >"$scratch/page_statuse
 
 [ -s "$scratch/help_options" ] || fail "found no option in --help"
 [ -s "$scratch/help_statuses" ] || fail "found no exit status in --help"
-compare() {  # what, --help's list, the page's list
+compare() {  # what, section, --help's list, the page's list
   local missing extra
-  missing=$(comm -23 "$2" "$3" | tr '\n' ' ')
-  extra=$(comm -13 "$2" "$3" | tr '\n' ' ')
-  [ -z "$missing" ] || fail "$(basename "$page") lacks the $1 that --help lists: $missing"
-  [ -z "$extra" ] || fail "$(basename "$page") has $1 that --help does not list: $extra"
+  missing=$(comm -23 "$3" "$4" | tr '\n' ' ')
+  extra=$(comm -13 "$3" "$4" | tr '\n' ' ')
+  [ -z "$missing" ] ||
+    fail "$page lacks the $1 that --help lists: $missing(give each a .TP item in $2)"
+  [ -z "$extra" ] || fail "$page has $1 that --help does not list: $extra"
 }
-compare options "$scratch/help_options" "$scratch/page_options"
-compare "exit statuses" "$scratch/help_statuses" "$scratch/page_statuses"
+compare options OPTIONS "$scratch/help_options" "$scratch/page_options"
+compare "exit statuses" "EXIT STATUS" "$scratch/help_statuses" "$scratch/page_statuses"
 finish
