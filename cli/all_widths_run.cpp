@@ -15,6 +15,7 @@
 #include "cli/stream_text.h"
 #include "cli/task_progress.h"
 #include "cli/width_tally.h"
+#include "power_sums/number_text.h"
 #include "power_sums/power_sums.h"
 #include "power_sums/width_reports.h"
 #include "search/run_frame.h"
@@ -23,9 +24,10 @@ namespace varnok {
 
 namespace {
 
-void PrintNumbers(const std::vector<std::string>& numbers) {
+// The numbers in decimal, or in base-`digitsBase` digits.
+void PrintNumbers(const std::vector<std::string>& numbers, int digitsBase) {
   for (const std::string& number : numbers) {
-    WriteLine(stdout, number);
+    WriteLine(stdout, digitsBase == 10 ? number : DigitsInBase(number, digitsBase));
   }
   std::fflush(stdout);
 }
@@ -78,7 +80,7 @@ class TAllWidthsRun {
         described_(DescribeTasks(tasks_)),
         selected_(Selected(TasksInShard(described_.Costs, request.Shard))),
         status_(stderr),
-        tally_(request.Spec.LastWidth) {}
+        tally_(request.Spec) {}
 
   int Run() {
     if (!request_.Journal.empty() && !OpenJournal()) return ExitUsageError;
@@ -91,7 +93,7 @@ class TAllWidthsRun {
     }
     const auto onWidth = [this](int width, const std::vector<std::string>& numbers) {
       status_.Hide();
-      PrintNumbers(numbers);
+      PrintNumbers(numbers, request_.Digits ? request_.Spec.Base : 10);
       tally_.AddWidth(width, numbers.size());
       status_.Restore();
     };

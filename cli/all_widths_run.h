@@ -14,6 +14,7 @@ struct TAllWidthsRequest {
   unsigned Jobs = 1;
   TShard Shard;         // the whole search when 1/1
   std::string Journal;  // none when empty
+  bool Digits = false;  // print base-B digits rather than decimal
 };
 
 // Prints the numbers of the search (of its shard), one a line in increasing

@@ -24,6 +24,9 @@ struct TRawArguments {
   std::optional<std::string_view> Jobs;
   std::optional<std::string_view> Shard;
   std::optional<std::string_view> Journal;
+  std::optional<std::string_view> Base;
+  std::optional<std::string_view> Power;
+  bool Digits = false;
   bool All = false;
   bool Merge = false;
   bool Help = false;
@@ -110,6 +113,12 @@ class TArgumentScanner {
       TakeValue(name, inlineValue, raw_.Shard);
     } else if (name == "--journal") {
       TakeValue(name, inlineValue, raw_.Journal);
+    } else if (name == "--base") {
+      TakeValue(name, inlineValue, raw_.Base);
+    } else if (name == "--power") {
+      TakeValue(name, inlineValue, raw_.Power);
+    } else if (name == "--digits") {
+      TakeFlag(name, inlineValue, raw_.Digits);
     } else if (name == "--all") {
       TakeFlag(name, inlineValue, raw_.All);
     } else if (name == "--merge") {
@@ -152,6 +161,12 @@ class TArgumentScanner {
   std::string error_;
 };
 
+std::string RangeError(std::string_view option, long long low, long long high,
+                       std::string_view given) {
+  return std::string(option) + " must be an integer from " + std::to_string(low) + " to " +
+         std::to_string(high) + ", got " + Quoted(given);
+}
+
 TParsedArguments Failure(std::string error) { return {TCliOptions{}, std::move(error)}; }
 
 TParsedArguments MethodRunOptions(const TRawArguments& raw) {
@@ -159,6 +174,9 @@ TParsedArguments MethodRunOptions(const TRawArguments& raw) {
   if (raw.Jobs) return Failure("--jobs is used only with --all");
   if (raw.Shard) return Failure("--shard is used only with --all");
   if (raw.Journal) return Failure("--journal is used only with --all");
+  if (raw.Base) return Failure("--base is used only with --all");
+  if (raw.Power) return Failure("--power is used only with --all");
+  if (raw.Digits) return Failure("--digits is used only with --all");
   if (raw.Positionals.empty()) return Failure("POWER is missing");
   if (raw.Positionals.size() > 1) {
     return Failure("unexpected argument " + Quoted(raw.Positionals[1]));
@@ -171,9 +189,7 @@ TParsedArguments MethodRunOptions(const TRawArguments& raw) {
     options.Method = static_cast<int>(*method);
   }
   const std::optional<long long> power = ParseIntegerIn(raw.Positionals[0], MinPower, MaxPower);
-  if (!power) {
-    return Failure("POWER must be an integer from 2 to 15, got " + Quoted(raw.Positionals[0]));
-  }
+  if (!power) return Failure(RangeError("POWER", MinPower, MaxPower, raw.Positionals[0]));
   options.Power = static_cast<int>(*power);
   return {options, {}};
 }
@@ -185,23 +201,28 @@ TParsedArguments AllWidthsOptions(const TRawArguments& raw, unsigned defaultJobs
   }
   TCliOptions options;
   options.Mode = TCliMode::AllWidths;
-  const int bound = CompletenessBound(10, 0);
-  options.MaxWidth = bound;
   options.Jobs = defaultJobs;
+  options.Digits = raw.Digits;
+  if (raw.Base) {
+    const std::optional<long long> base = ParseIntegerIn(*raw.Base, MinBase, MaxBase);
+    if (!base) return Failure(RangeError("--base", MinBase, MaxBase, *raw.Base));
+    options.Base = static_cast<int>(*base);
+  }
+  if (raw.Power) {
+    const std::optional<long long> power = ParseIntegerIn(*raw.Power, MinFixedPower, MaxFixedPower);
+    if (!power) return Failure(RangeError("--power", MinFixedPower, MaxFixedPower, *raw.Power));
+    options.FixedPower = static_cast<int>(*power);
+  }
+  const int bound = CompletenessBound(options.Base, options.FixedPower);
+  options.MaxWidth = bound;
   if (raw.MaxWidth) {
     const std::optional<long long> width = ParseIntegerIn(*raw.MaxWidth, 1, bound);
-    if (!width) {
-      return Failure("--max-width must be an integer from 1 to " + std::to_string(bound) +
-                     ", got " + Quoted(*raw.MaxWidth));
-    }
+    if (!width) return Failure(RangeError("--max-width", 1, bound, *raw.MaxWidth));
     options.MaxWidth = static_cast<int>(*width);
   }
   if (raw.Jobs) {
     const std::optional<long long> jobs = ParseIntegerIn(*raw.Jobs, 1, MaxJobs);
-    if (!jobs) {
-      return Failure("--jobs must be an integer from 1 to " + std::to_string(MaxJobs) + ", got " +
-                     Quoted(*raw.Jobs));
-    }
+    if (!jobs) return Failure(RangeError("--jobs", 1, MaxJobs, *raw.Jobs));
     options.Jobs = static_cast<unsigned>(*jobs);
   }
   if (raw.Shard && !ParseShard(*raw.Shard, options.Shard)) {
@@ -219,7 +240,10 @@ TParsedArguments MergeOptions(const TRawArguments& raw) {
                                     {raw.MaxWidth.has_value(), "--max-width"},
                                     {raw.Jobs.has_value(), "--jobs"},
                                     {raw.Shard.has_value(), "--shard"},
-                                    {raw.Journal.has_value(), "--journal"}}) {
+                                    {raw.Journal.has_value(), "--journal"},
+                                    {raw.Base.has_value(), "--base"},
+                                    {raw.Power.has_value(), "--power"},
+                                    {raw.Digits, "--digits"}}) {
     if (given) return Failure(std::string(name) + " cannot be used with --merge");
   }
   if (raw.Positionals.empty()) return Failure("--merge needs the journals to merge");

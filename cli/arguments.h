@@ -18,6 +18,9 @@ struct TCliOptions {
   int Power = 0;
   int MaxWidth = 0;
   unsigned Jobs = 1;
+  int Base = 10;                      // --all
+  int FixedPower = 0;                 // --all: 0 when the power is the width
+  bool Digits = false;                // --all: print base-Base digits, not decimal
   TShard Shard;                       // --all: the whole search unless --shard
   std::string Journal;                // --all: empty unless --journal
   std::vector<std::string> Journals;  // --merge

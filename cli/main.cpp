@@ -35,7 +35,8 @@ int RunSearch(const TCliOptions& options) {
   const TNumberSeparators separators = ReadLocaleSeparators();
   InstallStopSignalHandler();
   if (options.Mode == TCliMode::AllWidths) {
-    return RunAllWidths({{10, 0, options.MaxWidth}, options.Jobs, options.Shard, options.Journal},
+    const TSearchSpec spec{options.Base, options.FixedPower, options.MaxWidth};
+    return RunAllWidths({spec, options.Jobs, options.Shard, options.Journal, options.Digits},
                         separators);
   }
   if (options.Mode == TCliMode::Merge) return RunMerge(options.Journals, separators);

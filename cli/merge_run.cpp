@@ -22,7 +22,7 @@ std::optional<TSearchTasks> TasksOf(const TJournalSearch& search) {
 void PrintMerged(const TMerged& merged, double seconds, const TNumberSeparators& separators) {
   for (const std::string& number : merged.Numbers) WriteLine(stdout, number);
   std::fflush(stdout);
-  TWidthTally tally(merged.Search.LastWidth);
+  TWidthTally tally({merged.Search.Base, merged.Search.FixedPower, merged.Search.LastWidth});
   for (std::size_t width = 0; width < merged.NumbersOfWidth.size(); ++width) {
     tally.AddWidth(static_cast<int>(width + 1), merged.NumbersOfWidth[width]);
   }

@@ -11,6 +11,15 @@ std::string WidthsUpTo(int width) {
   return "widths 1 to " + FormatDecimal(width);
 }
 
+// 1st, 2nd, 3rd, 4th, ..., 11th, 12th, 13th, ..., 21st, ...
+std::string Ordinal(int number) {
+  const int lastTwo = number % 100;
+  const int last = number % 10;
+  const bool teen = lastTwo >= 11 && lastTwo <= 13;
+  const char* suffix = teen ? "th" : last == 1 ? "st" : last == 2 ? "nd" : last == 3 ? "rd" : "th";
+  return FormatDecimal(number) + suffix;
+}
+
 std::string SecondsText(double seconds, int decimals, const TNumberSeparators& separators) {
   return FormatFixed(seconds, decimals, separators.Decimal) + " seconds";
 }
@@ -35,9 +44,18 @@ std::string TWidthTally::Summary(double seconds, const TNumberSeparators& separa
 std::string TWidthTally::NumbersText() const {
   if (numberCount_ == 0) return "no numbers";
   std::string text = FormatDecimal(numberCount_) + (numberCount_ == 1 ? " number" : " numbers");
+  text += KindText();
   if (widthsWithNumbers_ == 1) return text + " of width " + FormatDecimal(widestFound_);
   return text + " of " + FormatDecimal(widthsWithNumbers_) + " distinct widths from " +
          FormatDecimal(narrowestFound_) + " to " + FormatDecimal(widestFound_);
+}
+
+std::string TWidthTally::KindText() const {
+  std::string text = base_ == 10 ? "" : " in base " + FormatDecimal(base_);
+  if (fixedPower_ == 0) return text;
+  const bool one = numberCount_ == 1;
+  return text + (one ? " that equals" : " that equal") + " the sum of the " + Ordinal(fixedPower_) +
+         " powers of " + (one ? "its" : "their") + " digits,";
 }
 
 std::string TWidthTally::SearchedText() const {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "power_sums/search_spec.h"
 #include "search/search_view.h"
 
 namespace varnok {
@@ -10,23 +11,27 @@ namespace varnok {
 // What a search over all widths has found so far, and the texts that tell it.
 class TWidthTally {
  public:
-  explicit TWidthTally(int maxWidth) : maxWidth_(maxWidth) {}
+  explicit TWidthTally(const TSearchSpec& spec)
+      : maxWidth_(spec.LastWidth), base_(spec.Base), fixedPower_(spec.FixedPower) {}
 
   // Counts one width searched through, with its count of numbers.
   void AddWidth(int width, std::size_t numbers);
 
-  std::int64_t NumberCount() const { return numberCount_; }
-
   // "88 numbers of 29 distinct widths from 1 to 39; searched widths 1 to 60 in
   // 0.08 seconds", with "; stopped after width 23 of 60 in ... - Interrupted"
-  // when the search did not reach the widest width.
+  // when the search did not reach the widest width. A base other than 10 is
+  // named ("87 numbers in base 12 of ..."), and so is a fixed power ("7
+  // numbers that equal the sum of the 5th powers of their digits, of ...").
   std::string Summary(double seconds, const TNumberSeparators& separators) const;
 
  private:
   std::string NumbersText() const;
+  std::string KindText() const;
   std::string SearchedText() const;
 
   int maxWidth_;
+  int base_;
+  int fixedPower_;
   int searchedWidth_ = 0;  // every width up to this one is searched
   std::int64_t numberCount_ = 0;
   int widthsWithNumbers_ = 0;

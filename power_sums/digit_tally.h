@@ -1,80 +1,105 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
 
 namespace varnok {
 
-// How many times each decimal digit occurs, packed into one 64-bit word: six
-// bits per digit (counts up to 63), digit d in bits 6d..6d+5. Adding two
-// tallies adds every count at once as long as none passes 63.
-using TDigitTally = std::uint64_t;
+__extension__ typedef unsigned __int128 TUint128;
 
-inline constexpr int TallyFieldBits = 6;
-inline constexpr int TallyFieldMax = (1 << TallyFieldBits) - 1;
+// How many times each digit occurs, packed into one unsigned word TWord of
+// FieldBits bits per digit, digit d in bits FieldBits * d and up. Adding two
+// tallies adds every count at once as long as none passes FieldMax.
+template <class TWord, int FieldBits>
+struct TTallyFormat {
+  using TTally = TWord;
+  static constexpr int Fields = static_cast<int>(sizeof(TWord)) * 8 / FieldBits;
+  static constexpr int FieldMax = (1 << FieldBits) - 1;
 
-constexpr TDigitTally TallyOf(int digit, int count = 1) {
-  return static_cast<TDigitTally>(count) << (TallyFieldBits * digit);
-}
+  static constexpr TTally Of(int digit, int count = 1) {
+    return static_cast<TTally>(count) << (FieldBits * digit);
+  }
 
-constexpr int CountIn(TDigitTally tally, int digit) {
-  return static_cast<int>((tally >> (TallyFieldBits * digit)) & TallyFieldMax);
-}
+  static constexpr int CountIn(TTally tally, int digit) {
+    return static_cast<int>((tally >> (FieldBits * digit)) & FieldMax);
+  }
 
-// The headroom tally of a digit allowed `count` times: adding it to a count
-// above `count` overflows that field.
-constexpr TDigitTally HeadroomOf(int digit, int count) {
-  return TallyOf(digit, TallyFieldMax - count);
-}
+  // The lowest digit whose count is not zero; the tally must not be zero.
+  static constexpr int LowestDigit(TTally tally) {
+    const auto low = static_cast<std::uint64_t>(tally);
+    const int bit = low != 0 ? std::countr_zero(low)
+                             : 64 + std::countr_zero(static_cast<std::uint64_t>(tally >> 32 >> 32));
+    return bit / FieldBits;
+  }
 
-// Whether some count of `tally` passes its limit, the limits being given as
-// headroom (see HeadroomOf; a field of zero headroom-tally sets no limit
-// beyond 63). A field that overflows carries into the lowest bit of the
-// next field, which shows in the sum as a bit the operands do not explain.
-constexpr bool ExceedsHeadroom(TDigitTally tally, TDigitTally headroom) {
-  constexpr TDigitTally carryBits = 0x1041'0410'4104'1040ULL;  // bit 6(d + 1) for d = 0..9
-  return (((tally + headroom) ^ tally ^ headroom) & carryBits) != 0;
-}
+  // The headroom tally of a digit allowed `count` times: adding it to a
+  // count above `count` overflows that field.
+  static constexpr TTally HeadroomOf(int digit, int count) { return Of(digit, FieldMax - count); }
 
-// The sum of the counts of the digits 0..digit.
-constexpr int CountUpTo(TDigitTally tally, int digit) {
-  constexpr TDigitTally fieldSum = 0x0041'0410'4104'1041ULL;  // one in every field
-  const int shift = TallyFieldBits * (digit + 1);
-  const TDigitTally low = shift >= 60 ? tally : tally & ((TDigitTally{1} << shift) - 1);
-  return static_cast<int>(((low * fieldSum) >> 54) & TallyFieldMax);
-}
+  // Whether some count of `tally` passes its limit, the limits given as
+  // headroom (see HeadroomOf; a field of zero headroom sets no limit below
+  // FieldMax). A field that overflows carries into the lowest bit of the
+  // next field, which shows in the sum as a bit the operands do not
+  // explain; the top field's carry leaves the word.
+  static constexpr bool ExceedsHeadroom(TTally tally, TTally headroom) {
+    TTally sum = 0;
+    const bool topCarry = __builtin_add_overflow(tally, headroom, &sum);
+    return topCarry || ((sum ^ tally ^ headroom) & CarryBits) != 0;
+  }
 
-namespace tally_detail {
+  // The sum of the counts of the digits 0..digit, which must be at most
+  // FieldMax.
+  static constexpr int CountUpTo(TTally tally, int digit) {
+    const int shift = FieldBits * (digit + 1);
+    const TTally low = shift >= FieldBits * Fields ? tally : tally & ((TTally{1} << shift) - 1);
+    return static_cast<int>((low * OneInEveryField) >> (FieldBits * (Fields - 1)) & FieldMax);
+  }
 
-// The tally of the two digits of a packed-decimal byte; a nibble of 0xF
-// stands for no digit.
-constexpr std::array<TDigitTally, 256> MakeByteTallies() {
-  std::array<TDigitTally, 256> tallies{};
-  for (int byte = 0; byte < 256; ++byte) {
-    for (const int digit : {byte & 0xF, byte >> 4}) {
-      if (digit < 10) {
-        tallies[static_cast<std::size_t>(byte)] += TallyOf(digit);
+  // The tally of the lowest `count` (at most 16) nibbles of a packed-digit
+  // word, two nibbles per look-up in a table made by MakeByteTallies.
+  static constexpr TTally OfWindow(const std::array<TTally, 256>& byteTallies, std::uint64_t window,
+                                   int count) {
+    TTally tally = 0;
+    for (int byte = 0; byte < count / 2; ++byte) {
+      tally += byteTallies[(window >> (8 * byte)) & 0xFF];
+    }
+    if (count % 2 != 0) tally += Of(static_cast<int>((window >> (4 * (count - 1))) & 0xF));
+    return tally;
+  }
+
+  // The tallies of the two digits of each byte of packed base-`base` digits.
+  static constexpr std::array<TTally, 256> MakeByteTallies(int base) {
+    std::array<TTally, 256> tallies{};
+    for (int byte = 0; byte < 256; ++byte) {
+      for (const int digit : {byte & 0xF, byte >> 4}) {
+        if (digit < base) tallies[static_cast<std::size_t>(byte)] += Of(digit);
       }
     }
+    return tallies;
   }
-  return tallies;
-}
 
-inline constexpr std::array<TDigitTally, 256> ByteTallies = MakeByteTallies();
-
-}  // namespace tally_detail
-
-// The tally of the lowest `count` (at most 16) digits of a packed-decimal
-// word, two digits per table look-up.
-constexpr TDigitTally TallyOfWindow(std::uint64_t window, int count) {
-  if (count < 16) {
-    window |= ~std::uint64_t{0} << (4 * count);  // no digit above `count`
+ private:
+  // The lowest bit of each field from firstField up to lastField, as far as
+  // the word reaches.
+  static constexpr TTally FieldBitsFrom(int firstField, int lastField) {
+    TTally bits = 0;
+    for (int field = firstField; field <= lastField && FieldBits * field < 8 * int{sizeof(TWord)};
+         ++field) {
+      bits |= Of(field);
+    }
+    return bits;
   }
-  TDigitTally tally = 0;
-  for (int byte = 0; byte < (count + 1) / 2; ++byte) {
-    tally += tally_detail::ByteTallies[(window >> (8 * byte)) & 0xFF];
-  }
-  return tally;
-}
+
+  static constexpr TTally OneInEveryField = FieldBitsFrom(0, Fields - 1);
+  // Where the overflow of a field lands: the next field, or the spare bits
+  // above the last one.
+  static constexpr TTally CarryBits = FieldBitsFrom(1, Fields);
+};
+
+// Ten digits of counts up to 63: bases up to 10, widths up to 63.
+using TNarrowTally = TTallyFormat<std::uint64_t, 6>;
+// Sixteen digits of counts up to 255: every base, widths up to 255.
+using TWideTally = TTallyFormat<TUint128, 8>;
 
 }  // namespace varnok

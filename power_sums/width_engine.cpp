@@ -1,54 +1,76 @@
 #include "power_sums/width_engine.h"
 
 #include <algorithm>
+#include <utility>
 #include <variant>
 
-#include "power_sums/uint256.h"
-#include "power_sums/width_search.h"
+#include "power_sums/digit_tally.h"
+#include "power_sums/multiset_walk.h"
+#include "power_sums/number_text.h"
 
 namespace varnok {
 
 namespace {
 
-// Each width gets just enough 16-digit words for the sums its walk handles,
-// which have up to width + 1 digits.
-using TAnyPlan = std::variant<TWidthPlan<TUint256, 1>, TWidthPlan<TUint256, 2>,
-                              TWidthPlan<TUint256, 3>, TWidthPlan<TUint256, 4>>;
+// The widest sums: width + 1 digits of the widest plan, 16 digits a word.
+constexpr int MaxWords = (MaxFixedPower + 16) / 16;
+// The narrow tally serves bases up to 10 and widths up to 63, four words.
+constexpr int MaxNarrowWords = 4;
 
-TAnyPlan MakePlan(int width) {
-  switch (width / 16) {
-    case 0:
-      return TAnyPlan(std::in_place_index<0>, width);
-    case 1:
-      return TAnyPlan(std::in_place_index<1>, width);
-    case 2:
-      return TAnyPlan(std::in_place_index<2>, width);
-    default:
-      return TAnyPlan(std::in_place_index<3>, width);
+template <class TFormat, std::size_t... Words>
+auto PlanTypes(std::index_sequence<Words...>) -> std::variant<TWidthPlan<Words + 1, TFormat>...>;
+
+template <class... TLeft, class... TRight>
+auto Join(std::variant<TLeft...>, std::variant<TRight...>) -> std::variant<TLeft..., TRight...>;
+
+using TNarrowPlans = decltype(PlanTypes<TNarrowTally>(std::make_index_sequence<MaxNarrowWords>{}));
+using TWidePlans = decltype(PlanTypes<TWideTally>(std::make_index_sequence<MaxWords>{}));
+using TAnyPlan = decltype(Join(std::declval<TNarrowPlans>(), std::declval<TWidePlans>()));
+
+template <std::size_t Index>
+TAnyPlan PlanAt(std::size_t index, const TSearchSpec& spec, int width) {
+  if constexpr (Index + 1 < std::variant_size_v<TAnyPlan>) {
+    if (index != Index) return PlanAt<Index + 1>(index, spec, width);
   }
+  return TAnyPlan(std::in_place_index<Index>, spec, width);
+}
+
+// Each width gets just enough words for the sums its walk handles, which
+// have up to width + 1 digits, and the narrower tally where it holds.
+TAnyPlan MakePlan(const TSearchSpec& spec, int width) {
+  const int words = width / 16 + 1;
+  const bool narrow = spec.Base <= TNarrowTally::Fields && width <= TNarrowTally::FieldMax &&
+                      words <= MaxNarrowWords;
+  const auto index = static_cast<std::size_t>(narrow ? words - 1 : MaxNarrowWords + words - 1);
+  return PlanAt<0>(index, spec, width);
 }
 
 }  // namespace
 
 struct TWidthEngine::TPlan {
   TAnyPlan Plan;
+  int Base;
 };
 
-TWidthEngine::TWidthEngine(const TSearchSpec&, int width)
-    : plan_(std::make_unique<const TPlan>(TPlan{MakePlan(width)})) {}
+TWidthEngine::TWidthEngine(const TSearchSpec& spec, int width)
+    : plan_(std::make_unique<const TPlan>(TPlan{MakePlan(spec, width), spec.Base})) {}
 
 TWidthEngine::~TWidthEngine() = default;
 
 bool TWidthEngine::Walk(const TTask& task, const std::atomic<bool>& stop,
                         std::vector<std::string>& found) const {
-  const auto first = static_cast<std::ptrdiff_t>(found.size());
+  std::vector<std::string> digits;
   const bool finished = std::visit(
       [&](const auto& widthPlan) {
         TMultisetWalk walk(widthPlan, stop);
-        return walk.WalkFrom(task.TopCount, task.NextCount, found);
+        return walk.WalkFrom(task.TopCount, task.NextCount, digits);
       },
       plan_->Plan);
-  std::sort(found.begin() + first, found.end());  // one width: text order is numeric
+  const auto first = static_cast<std::ptrdiff_t>(found.size());
+  for (const std::string& number : digits) {
+    found.push_back(plan_->Base == 10 ? number : DecimalOfDigits(number, plan_->Base));
+  }
+  std::sort(found.begin() + first, found.end(), NumericallyBefore);
   return finished;
 }
 

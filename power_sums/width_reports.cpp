@@ -2,16 +2,9 @@
 
 #include <algorithm>
 
+#include "power_sums/number_text.h"
+
 namespace varnok {
-
-namespace {
-
-// Numeric order of decimal texts without leading zeros.
-bool NumericallyBefore(const std::string& left, const std::string& right) {
-  return left.size() != right.size() ? left.size() < right.size() : left < right;
-}
-
-}  // namespace
 
 TWidthReports::TWidthReports(int lastWidth, const std::vector<TTask>& tasks,
                              std::span<const std::size_t> selected)

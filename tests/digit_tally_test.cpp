@@ -5,52 +5,64 @@
 namespace varnok {
 namespace {
 
-TEST(DigitTallyTest, WindowTallyCountsOnlyTheGivenPlaces) {
+template <class TFormat>
+class DigitTallyTest : public testing::Test {};
+
+using TFormats = testing::Types<TNarrowTally, TWideTally>;
+TYPED_TEST_SUITE(DigitTallyTest, TFormats);
+
+TYPED_TEST(DigitTallyTest, WindowTallyCountsOnlyTheGivenPlaces) {
+  using F = TypeParam;
+  const auto table = F::MakeByteTallies(10);
   // Digits 9, 0, 0, 7, 3, 3, 3 from the lowest nibble up, then a 5 left out.
-  const std::uint64_t window = 0x5'333'7009;
-  const TDigitTally tally = TallyOfWindow(window, 7);
-  EXPECT_EQ(CountIn(tally, 9), 1);
-  EXPECT_EQ(CountIn(tally, 0), 2);
-  EXPECT_EQ(CountIn(tally, 7), 1);
-  EXPECT_EQ(CountIn(tally, 3), 3);
-  EXPECT_EQ(CountIn(tally, 5), 0);
-  EXPECT_EQ(TallyOfWindow(0, 16), TallyOf(0, 16));
-  EXPECT_EQ(TallyOfWindow(0x123, 0), TDigitTally{0});
+  const typename F::TTally tally = F::OfWindow(table, 0x5'333'7009, 7);
+  EXPECT_EQ(F::CountIn(tally, 9), 1);
+  EXPECT_EQ(F::CountIn(tally, 0), 2);
+  EXPECT_EQ(F::CountIn(tally, 7), 1);
+  EXPECT_EQ(F::CountIn(tally, 3), 3);
+  EXPECT_EQ(F::CountIn(tally, 5), 0);
+  EXPECT_EQ(F::OfWindow(table, 0, 16), F::Of(0, 16));
+  EXPECT_EQ(F::OfWindow(table, 0x123, 0), typename F::TTally{0});
 }
 
-struct HeadroomCase {
-  int digit;
-  int limit;
-  int count;
-  bool exceeds;
-};
-
-class DigitTallyHeadroomTest : public testing::TestWithParam<HeadroomCase> {};
-
-TEST_P(DigitTallyHeadroomTest, FlagsACountAboveItsLimit) {
-  const HeadroomCase& c = GetParam();
-  // Other digits near their own limits must not disturb the answer.
-  const TDigitTally headroom = HeadroomOf(c.digit, c.limit) + HeadroomOf((c.digit + 1) % 10, 5);
-  const TDigitTally tally = TallyOf(c.digit, c.count) + TallyOf((c.digit + 1) % 10, 5);
-  EXPECT_EQ(ExceedsHeadroom(tally, headroom), c.exceeds);
+TYPED_TEST(DigitTallyTest, HeadroomFlagsOnlyACountAboveItsLimit) {
+  using F = TypeParam;
+  const int top = F::Fields - 1;
+  struct TCase {
+    int digit, limit, count;
+    bool exceeds;
+  };
+  for (const TCase c : {TCase{0, 3, 3, false}, TCase{0, 3, 4, true}, TCase{top, 0, 0, false},
+                        TCase{top, 0, 1, true}, TCase{5, 60, 60, false}, TCase{4, 59, 60, true}}) {
+    // Other digits near their own limits must not disturb the answer.
+    const int other = (c.digit + 1) % F::Fields;
+    const auto headroom = F::HeadroomOf(c.digit, c.limit) + F::HeadroomOf(other, 5);
+    const auto tally = F::Of(c.digit, c.count) + F::Of(other, 5);
+    EXPECT_EQ(F::ExceedsHeadroom(tally, headroom), c.exceeds) << c.digit << " " << c.count;
+  }
+  EXPECT_FALSE(F::ExceedsHeadroom(F::Of(2, 60) + F::Of(3, 60), F::HeadroomOf(top, 1)));
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, DigitTallyHeadroomTest,
-                         testing::Values(HeadroomCase{0, 3, 3, false}, HeadroomCase{0, 3, 4, true},
-                                         HeadroomCase{9, 0, 0, false}, HeadroomCase{9, 0, 1, true},
-                                         HeadroomCase{5, 60, 60, false},
-                                         HeadroomCase{4, 59, 60, true}));
-
-TEST(DigitTallyTest, DigitsWithoutLimitNeverExceed) {
-  EXPECT_FALSE(ExceedsHeadroom(TallyOf(2, 60) + TallyOf(3, 60), HeadroomOf(9, 1)));
+TYPED_TEST(DigitTallyTest, CountUpToAddsTheSmallDigits) {
+  using F = TypeParam;
+  const int top = F::Fields - 1;
+  const auto tally = F::Of(0, 2) + F::Of(1, 3) + F::Of(4, 5) + F::Of(top, 50);
+  EXPECT_EQ(F::CountUpTo(tally, 0), 2);
+  EXPECT_EQ(F::CountUpTo(tally, 3), 5);
+  EXPECT_EQ(F::CountUpTo(tally, top - 1), 10);
+  EXPECT_EQ(F::CountUpTo(tally, top), 60);
+  EXPECT_EQ(F::LowestDigit(F::Of(top, 2) + F::Of(7, 1)), 7);
+  EXPECT_EQ(F::LowestDigit(F::Of(top, 2)), top);
 }
 
-TEST(DigitTallyTest, CountUpToAddsTheSmallDigits) {
-  const TDigitTally tally = TallyOf(0, 2) + TallyOf(1, 3) + TallyOf(4, 5) + TallyOf(9, 60);
-  EXPECT_EQ(CountUpTo(tally, 0), 2);
-  EXPECT_EQ(CountUpTo(tally, 3), 5);
-  EXPECT_EQ(CountUpTo(tally, 8), 10);
-  EXPECT_EQ(CountUpTo(TallyOf(9, 30) + TallyOf(8, 30), 9), 60);
+TEST(WideTallyTest, HoldsSixteenDigitsAndLongCounts) {
+  const auto table = TWideTally::MakeByteTallies(16);
+  const auto tally = TWideTally::OfWindow(table, 0xfedc'ba98'7654'3210ULL, 16);
+  for (int digit = 0; digit < 16; ++digit) EXPECT_EQ(TWideTally::CountIn(tally, digit), 1);
+  const auto many = TWideTally::Of(15, 200) + TWideTally::Of(0, 40);
+  EXPECT_EQ(TWideTally::CountUpTo(many, 15), 240);
+  EXPECT_TRUE(TWideTally::ExceedsHeadroom(many, TWideTally::HeadroomOf(15, 199)));
+  EXPECT_FALSE(TWideTally::ExceedsHeadroom(many, TWideTally::HeadroomOf(15, 200)));
 }
 
 }  // namespace

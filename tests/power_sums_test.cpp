@@ -8,56 +8,13 @@
 #include <utility>
 #include <vector>
 
+#include "tests/digit_oracle.h"
+
 namespace varnok {
 namespace {
 
-// Decimal arithmetic on digit strings, most significant digit first: an
-// exact check that shares nothing with the search's binary arithmetic.
-std::string MultiplyDecimal(const std::string& number, int factor) {
-  std::string product = number;
-  int carry = 0;
-  for (auto digit = product.rbegin(); digit != product.rend(); ++digit) {
-    const int value = (*digit - '0') * factor + carry;
-    *digit = static_cast<char>('0' + value % 10);
-    carry = value / 10;
-  }
-  for (; carry > 0; carry /= 10) {
-    product.insert(product.begin(), static_cast<char>('0' + carry % 10));
-  }
-  return product;
-}
-
-std::string AddDecimal(const std::string& left, const std::string& right) {
-  std::string sum;
-  int carry = 0;
-  for (std::size_t i = 0; i < left.size() || i < right.size() || carry > 0; ++i) {
-    const int a = i < left.size() ? left[left.size() - 1 - i] - '0' : 0;
-    const int b = i < right.size() ? right[right.size() - 1 - i] - '0' : 0;
-    sum.insert(sum.begin(), static_cast<char>('0' + (a + b + carry) % 10));
-    carry = (a + b + carry) / 10;
-  }
-  return sum;
-}
-
-std::string DecimalPower(int digit, int exponent) {
-  std::string power = "1";
-  for (int i = 0; i < exponent; ++i) {
-    power = MultiplyDecimal(power, digit);
-  }
-  return power;
-}
-
-bool EqualsItsDigitPowerSum(const std::string& number) {
-  const int width = static_cast<int>(number.size());
-  std::string sum = "0";
-  for (char digit : number) {
-    sum = AddDecimal(sum, DecimalPower(digit - '0', width));
-  }
-  while (sum.size() > 1 && sum.front() == '0') {
-    sum.erase(sum.begin());
-  }
-  return sum == number;
-}
+using test::DecimalPower;
+using test::EqualsItsDigitPowerSum;
 
 using TFoundByWidth = std::vector<std::pair<int, std::vector<std::string>>>;
 
@@ -156,8 +113,7 @@ TEST(NarcissisticTest, WidthOneHoldsTheNonzeroDigits) {
             (std::vector<std::string>{"1", "2", "3", "4", "5", "6", "7", "8", "9"}));
 }
 
-TEST(NarcissisticTest, WidthsAroundTheSwitchTo256BitsAreExact) {
-  // Width 38 is the last done in 128 bits, 39 the first done in 256.
+TEST(NarcissisticTest, TheWidestNumbersAreExact) {
   EXPECT_EQ(NumbersOfWidth(38),
             (std::vector<std::string>{"12815792078366059955099770545296129367"}));
   EXPECT_EQ(NumbersOfWidth(39),

@@ -23,6 +23,24 @@ expect_status 0 "varnok-cli --all --max-width 1"
 expect_one_line "$err" "^9 numbers of width 1; searched width 1 $seconds" \
   "varnok-cli --all --max-width 1"
 
+run_cli --all --base 16 --max-width 3 --digits --jobs 2
+expect_status 0 "varnok-cli --all --base 16 --max-width 3 --digits"
+[ "$(tr '\n' ' ' <"$out")" = "1 2 3 4 5 6 7 8 9 a b c d e f 156 173 208 248 285 4a5 5b0 5b1 60b 64b 8c0 8c1 99a aa9 ac3 ca8 e69 ea0 ea1 " ] ||
+  fail "--base 16 --digits printed $(tr '\n' ' ' <"$out")"
+expect_one_line "$err" \
+  "^34 numbers in base 16 of 2 distinct widths from 1 to 3; searched widths 1 to 3 $seconds" \
+  "varnok-cli --all --base 16 --max-width 3 --digits"
+run_cli --all --base 16 --max-width 3
+grep -qx 342 "$out" || fail "--base 16 without --digits does not print 342 in decimal"
+
+run_cli --all --power 5
+expect_status 0 "varnok-cli --all --power 5"
+[ "$(tr '\n' ' ' <"$out")" = "1 4150 4151 54748 92727 93084 194979 " ] ||
+  fail "--power 5 printed $(tr '\n' ' ' <"$out")"
+expect_one_line "$err" \
+  "^7 numbers that equal the sum of the 5th powers of their digits, of 4 distinct widths from 1 to 6; searched widths 1 to 6 $seconds" \
+  "varnok-cli --all --power 5"
+
 run_cli --all --jobs 1
 expect_status 0 "varnok-cli --all --jobs 1"
 cp "$out" "$scratch/one_job"

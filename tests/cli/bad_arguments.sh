@@ -53,7 +53,7 @@ rejects "unexpected argument '4'" 3 4
 rejects "unexpected argument '3'" -m 1 3 -- 3
 rejects "unknown option '--bogus'" --bogus 3
 rejects "unknown option '-x'" 3 -x
-rejects "unknown option '--power=3'" --power=3
+rejects "unknown option '--bases=3'" --bases=3
 rejects "--help takes no value" --help=yes
 rejects "--version is given more than once" --version --version
 
@@ -64,6 +64,22 @@ rejects "$width '-1'" --all --max-width -1
 rejects "$width 'x'" --all --max-width=x
 rejects "$width ''" --all --max-width ""
 rejects "--max-width needs a value" --all --max-width
+
+rejects "--max-width must be an integer from 1 to 116, got '117'" --all --base 16 --max-width 117
+rejects "--max-width must be an integer from 1 to 6, got '7'" --all --power 5 --max-width 7
+base="--base must be an integer from 2 to 16, got"
+rejects "$base '1'" --all --base 1
+rejects "$base '17'" --all --base 17
+rejects "$base 'x'" --all --base=x
+rejects "--base needs a value" --all --base
+power="--power must be an integer from 1 to 200, got"
+rejects "$power '0'" --all --power 0
+rejects "$power '201'" --all --power 201
+rejects "--power is given more than once" --all --power 3 --power 4
+rejects "--digits takes no value" --all --digits=yes
+rejects "--base is used only with --all" --base 12 3
+rejects "--power is used only with --all" --power=3
+rejects "--digits is used only with --all" 3 --digits
 
 jobs="--jobs must be an integer from 1 to 1024, got"
 rejects "$jobs '0'" --all --jobs 0

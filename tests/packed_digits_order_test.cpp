@@ -4,14 +4,16 @@
 #include <string>
 #include <vector>
 
-#include "power_sums/packed_decimal.h"
-#include "tests/packed_decimal_text.h"
+#include "power_sums/packed_digits.h"
+#include "tests/packed_digits_text.h"
 
 namespace varnok {
 namespace {
 
 using test::FromText;
-using test::TDecimal;
+using test::TDigits;
+
+constexpr TNibbleBase Decimal(10);
 
 // `head`, then `count` copies of `fill`, then `tail`.
 std::string DigitRun(const char* head, int count, char fill, const char* tail = "") {
@@ -21,14 +23,14 @@ std::string DigitRun(const char* head, int count, char fill, const char* tail = 
   return text;
 }
 
-TEST(PackedDecimalTest, FirstNonNineCrossesWordsAndStopsAtTheTop) {
-  const TDecimal nines = FromText(DigitRun("", 48, '9'));
-  EXPECT_EQ(nines.FirstNonNineFrom(0), TDecimal::MaxDigits);
-  EXPECT_EQ(nines.FirstNonNineFrom(TDecimal::MaxDigits), TDecimal::MaxDigits);
-  const TDecimal value = FromText(DigitRun("5", 30, '9', "0"));  // nines at places 1..30
-  EXPECT_EQ(value.FirstNonNineFrom(1), 31);
-  EXPECT_EQ(value.FirstNonNineFrom(17), 31);
-  EXPECT_EQ(value.FirstNonNineFrom(32), 32);
+TEST(PackedDigitsTest, FirstNonTopDigitCrossesWordsAndStopsAtTheTop) {
+  const TDigits nines = FromText(DigitRun("", 48, '9'));
+  EXPECT_EQ(nines.FirstNonTopDigitFrom(0, Decimal), TDigits::MaxDigits);
+  EXPECT_EQ(nines.FirstNonTopDigitFrom(TDigits::MaxDigits, Decimal), TDigits::MaxDigits);
+  const TDigits value = FromText(DigitRun("5", 30, '9', "0"));  // nines at places 1..30
+  EXPECT_EQ(value.FirstNonTopDigitFrom(1, Decimal), 31);
+  EXPECT_EQ(value.FirstNonTopDigitFrom(17, Decimal), 31);
+  EXPECT_EQ(value.FirstNonTopDigitFrom(32, Decimal), 32);
 }
 
 struct OrderCase {
@@ -36,18 +38,18 @@ struct OrderCase {
   std::string larger;
 };
 
-class PackedDecimalOrderTest : public testing::TestWithParam<OrderCase> {};
+class PackedDigitsOrderTest : public testing::TestWithParam<OrderCase> {};
 
-TEST_P(PackedDecimalOrderTest, OrdersLikeTheNumbers) {
-  const TDecimal smaller = FromText(GetParam().smaller);
-  const TDecimal larger = FromText(GetParam().larger);
+TEST_P(PackedDigitsOrderTest, OrdersLikeTheNumbers) {
+  const TDigits smaller = FromText(GetParam().smaller);
+  const TDigits larger = FromText(GetParam().larger);
   EXPECT_LT(smaller, larger);
   EXPECT_GT(larger, smaller);
   EXPECT_LE(smaller, smaller);
   EXPECT_FALSE(larger < larger);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, PackedDecimalOrderTest,
+INSTANTIATE_TEST_SUITE_P(Table, PackedDigitsOrderTest,
                          testing::Values(OrderCase{"0", "1"}, OrderCase{"9", "10"},
                                          // The low word of the smaller is the larger one.
                                          OrderCase{DigitRun("1", 16, '9'), DigitRun("2", 16, '0')},
@@ -62,18 +64,17 @@ struct LowPlacesCase {
   bool reaches;
 };
 
-class PackedDecimalLowPlacesTest : public testing::TestWithParam<LowPlacesCase> {};
+class PackedDigitsLowPlacesTest : public testing::TestWithParam<LowPlacesCase> {};
 
-TEST_P(PackedDecimalLowPlacesTest, ReadsOnlyTheLowPlaces) {
+TEST_P(PackedDigitsLowPlacesTest, ReadsOnlyTheLowPlaces) {
   const LowPlacesCase& c = GetParam();
-  const TDecimal value = FromText(c.value);
-  const TDecimal bound = FromText(c.bound);
-  EXPECT_EQ(value.LowPlacesReach(bound, TDecimal::LowPlaces(c.places)), c.reaches);
-  EXPECT_EQ(value.LowPlacesReach(bound, c.places), c.reaches);
+  const TDigits value = FromText(c.value);
+  const TDigits bound = FromText(c.bound);
+  EXPECT_EQ(value.LowPlacesReach(bound, TDigits::LowPlaces(c.places)), c.reaches);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Table, PackedDecimalLowPlacesTest,
+    Table, PackedDigitsLowPlacesTest,
     testing::Values(LowPlacesCase{"98345", "345", 3, true}, LowPlacesCase{"98345", "346", 3, false},
                     LowPlacesCase{"7", "1", 0, false}, LowPlacesCase{"7", "0", 0, true},
                     // The highest low place is the top of a word, or the first of the next.

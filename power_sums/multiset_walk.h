@@ -1,0 +1,253 @@
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "power_sums/width_plan.h"
+
+namespace varnok {
+
+// A depth-first walk over the digit multisets of one width: it chooses how
+// many of each digit, from B - 1 down to 0, carrying the power sum of the
+// digits chosen so far. Invariant: a branch is walked only while the sums it
+// can still reach meet the range of w-digit numbers, and the leading digits
+// all those sums share fit the counts chosen and the digits still to come.
+//
+// The steps at each digit d, below the two top digits that the task fixes:
+//   1. The branch's prefix already holds some of d: at least that many are
+//      chosen. Try each count of d from there up.
+//   2. Skip a count whose residue gap modulo B - 1 cannot close.
+//   3. Add the count's multiple to the sum; once it is past the range, so
+//      are the sums of every larger count: stop.
+//   4. Extend the prefix shared by the sums still reachable; drop the count
+//      when the prefix needs more of a digit than there is room for.
+//   5. Count the prefix's smaller digits in at once, and descend to d - 1.
+// At digit 0 the multiset is whole: its sum is a solution when its digits
+// are the multiset.
+template <int Words, class TFormat>
+class TMultisetWalk {
+ public:
+  using TPlan = TWidthPlan<Words, TFormat>;
+  using TDigits = TPackedDigits<Words>;
+  using TTally = typename TFormat::TTally;
+
+  TMultisetWalk(const TPlan& plan, const std::atomic<bool>& stop) : plan_(plan), stop_(stop) {}
+
+  // Walks the multisets with the given counts of the digits B - 1 and B - 2,
+  // appending each solution's base-B digit text to `found`; answers false
+  // when the stop flag cut the walk short.
+  bool WalkFrom(int topCount, int nextCount, std::vector<std::string>& found) {
+    found_ = &found;
+    const int top = plan_.Base - 1;
+    const int remaining = plan_.Width - topCount - nextCount;
+    if (remaining < 0) return true;
+    counts_[static_cast<std::size_t>(top)] = topCount;
+    counts_[static_cast<std::size_t>(top - 1)] = nextCount;
+    TBranch branch{plan_.Multiple(top, topCount).Digits,
+                   {0, 0},
+                   TFormat::HeadroomOf(top, topCount) + TFormat::HeadroomOf(top - 1, nextCount),
+                   (topCount * GapOf(top) + nextCount * GapOf(top - 1)) % plan_.Modulus};
+    branch.Sum.Add(plan_.Multiple(top - 1, nextCount).Digits, plan_.Nibbles);
+    if (top == 1) {  // base 2: the task is the whole multiset
+      CheckLeaf(branch.Sum);
+    } else if (!IsPastRange(branch.Sum) && GapCanClose(top - 2, remaining, branch.Gap) &&
+               Tighten(top - 2, remaining, remaining, TPrefix{}, branch)) {
+      Descend(top - 2, remaining, branch);
+    }
+    return !stopped_;
+  }
+
+ private:
+  // The leading digits shared by every sum a branch can reach.
+  struct TPrefix {
+    TTally Tally = 0;  // how many of each digit they hold
+    int Length = 0;
+  };
+
+  // A branch of the walk: the counts of some top digits are chosen. The
+  // smaller digits its prefix holds are part of every solution below it, so
+  // they are counted in already: in its sum and gap, and as the least count
+  // of each digit still to choose.
+  struct TBranch {
+    TDigits Sum;      // power sum of the digits chosen and of those fixed
+    TPrefix Prefix;   // shared by every sum the branch reaches
+    TTally Headroom;  // the chosen counts as limits (see HeadroomOf)
+    int Gap;          // of the same digits, modulo B - 1 (see GapCanClose)
+  };
+
+  int GapOf(int digit) const { return plan_.ResidueGap[static_cast<std::size_t>(digit)]; }
+
+  // Counts of the digits above `digit` are chosen; `remaining` digits, each
+  // at most `digit`, are still to come, those of the prefix among them.
+  void Descend(int digit, int remaining, const TBranch& branch) {
+    if (stop_.load(std::memory_order_relaxed)) {
+      stopped_ = true;
+      return;
+    }
+    if (digit == 0) {
+      counts_[0] = remaining;
+      CheckLeaf(branch.Sum);
+      return;
+    }
+    // Step 1: the prefix holds `fewest` of this digit; `free` of the digits
+    // to come are not in it.
+    const int fewest = TFormat::CountIn(branch.Prefix.Tally, digit);
+    const int free = remaining - TFormat::CountUpTo(branch.Prefix.Tally, digit);
+    for (int extra = 0, gap = branch.Gap; extra <= free && !stopped_; ++extra) {
+      if (GapCanClose(digit - 1, free - extra, gap)) {  // step 2
+        TBranch child{branch.Sum, {}, 0, gap};
+        child.Sum.Add(plan_.Multiple(digit, extra).Digits, plan_.Nibbles);
+        if (IsPastRange(child.Sum)) return;  // step 3: sums grow with the count
+        const int count = fewest + extra;
+        counts_[static_cast<std::size_t>(digit)] = count;
+        child.Headroom = branch.Headroom + TFormat::HeadroomOf(digit, count);
+        if (Tighten(digit - 1, free - extra, remaining - count, branch.Prefix, child)) {
+          Descend(digit - 1, remaining - count, child);
+        }
+      }
+      gap += GapOf(digit);
+      gap -= gap >= plan_.Modulus ? plan_.Modulus : 0;
+    }
+  }
+
+  // Whether the sum is past the highest w-digit number: the walk's sums
+  // stay below B^(w + 1) (see TWidthPlan).
+  bool IsPastRange(const TDigits& sum) const { return sum.Digit(plan_.Width) != 0; }
+
+  // A number leaves the same remainder modulo B - 1 as its digit sum, so the
+  // gaps d^p - d of its digits add up to a multiple of B - 1: whether the
+  // digits still to come can bring `gap` (of the digits chosen) to one.
+  bool GapCanClose(int digit, int remaining, int gap) const {
+    return (plan_.Multiple(digit, remaining).ClosableGaps >> gap) & 1;
+  }
+
+  // Steps 4 and 5 for a branch whose sum is not past the range: `free` more
+  // digits, each at most `digit`, are still to be added to its sum, and
+  // `remaining` digits at most `digit` are to come. Sets the branch's prefix
+  // (which begins with `known`) and counts its new small digits into the
+  // branch's sum and gap; answers whether the branch may still hold a
+  // solution. The branch is changed even when it may not.
+  bool Tighten(int digit, int free, int remaining, const TPrefix& known, TBranch& branch) const {
+    branch.Prefix = known;
+    if (!ExtendPrefix(digit, free, remaining, branch)) return false;
+    if (!AddFixedDigits(digit, known.Tally, branch)) return false;
+    const int fixed = TFormat::CountUpTo(branch.Prefix.Tally, digit);
+    return GapCanClose(digit, remaining - fixed, branch.Gap);
+  }
+
+  // Extends the branch's prefix to what all sums of `free` more digits, each
+  // at most `digit`, share; answers whether the chosen counts and the
+  // `remaining` digits to come can hold it. The branch's sum is not past the
+  // range, so it is below it exactly when its digit at place w - 1 is zero;
+  // the highest sum it reaches, sum + m, is past the range exactly when the
+  // two differ at place w or above.
+  bool ExtendPrefix(int digit, int free, int remaining, TBranch& branch) const {
+    const int width = plan_.Width;
+    const auto& span = plan_.Multiple(digit, free);
+    int highest = HighestChangedPlace(span, branch.Sum);
+    const bool belowRange = branch.Sum.Digit(width - 1) == 0;
+    if (belowRange) {
+      if (highest < width - 1) return false;  // sum + m is below the range too
+      if (highest >= width) {
+        highest = width - 1;
+      } else {
+        TDigits top = branch.Sum;
+        highest = plan_.Lowest.HighestDifference(top.Add(span.Digits, plan_.Nibbles));
+      }
+    } else if (highest >= width) {
+      highest = branch.Sum.HighestDifference(plan_.Highest);
+    }
+    branch.Prefix = PrefixAbove(branch.Prefix, belowRange ? plan_.Lowest : branch.Sum, highest);
+    return !TFormat::ExceedsHeadroom(branch.Prefix.Tally, branch.Headroom) &&
+           TFormat::CountUpTo(branch.Prefix.Tally, digit) <= remaining;
+  }
+
+  // Counts into the branch's sum and gap the digits 1..digit that its
+  // prefix holds beyond `before`, one digit value at a time; answers false
+  // as soon as the sum is past the range.
+  bool AddFixedDigits(int digit, TTally before, TBranch& branch) const {
+    const TTally fieldsOneUp = TFormat::Of(digit + 1) - TFormat::Of(1);  // every bit of 1..digit
+    TTally added = (branch.Prefix.Tally - before) & fieldsOneUp;
+    while (added != 0) {
+      const int smaller = TFormat::LowestDigit(added);
+      const int count = TFormat::CountIn(added, smaller);
+      branch.Sum.Add(plan_.Multiple(smaller, count).Digits, plan_.Nibbles);
+      if (IsPastRange(branch.Sum)) return false;
+      branch.Gap = (branch.Gap + count * GapOf(smaller)) % plan_.Modulus;
+      added -= TFormat::Of(smaller, count);
+    }
+    return true;
+  }
+
+  // The highest place where low and low + m differ, m having k digits:
+  // place k - 1 when the addition does not carry into place k; otherwise
+  // the carry runs up through digits B - 1 to the first other digit.
+  int HighestChangedPlace(const TDigitMultiple<Words>& span, const TDigits& low) const {
+    if (!low.LowPlacesReach(span.CarryFrom, span.LowPlaces)) return span.Places - 1;
+    return low.FirstNonTopDigitFrom(span.Places, plan_.Nibbles);
+  }
+
+  // The prefix of the digits of `low` above place `highest`, knowing that
+  // it begins with `known`: the digits in between are added to its tally.
+  TPrefix PrefixAbove(TPrefix known, const TDigits& low, int highest) const {
+    const int top = plan_.Width - 1 - known.Length;  // highest place not yet tallied
+    known.Tally += TallyOfPlaces(low, highest + 1, top);
+    known.Length = plan_.Width - 1 - highest;
+    return known;
+  }
+
+  // The tally of the digits at places from..to (none when to < from). The
+  // walk's prefixes mostly grow by a few digits, so the first eight are
+  // tallied without a loop; the nibbles past `to` read as zeros and are
+  // taken off again.
+  TTally TallyOfPlaces(const TDigits& value, int from, int to) const {
+    const int count = std::max(to - from + 1, 0);
+    const int first = std::min(count, 8);
+    TTally tally = TallyOfWindow(value.Window(from), first, 4);
+    for (int place = from + 8; place <= to; place += 16) {
+      tally += TallyOfWindow(value.Window(place), std::min(16, to - place + 1), 8);
+    }
+    return tally;
+  }
+
+  // The tally of the lowest `count` nibbles of a window, at most 2 * bytes.
+  TTally TallyOfWindow(std::uint64_t window, int count, int bytes) const {
+    const std::uint64_t kept =
+        count == 16 ? window : window & ((std::uint64_t{1} << (4 * count)) - 1);
+    TTally tally = 0;
+    for (int byte = 0; byte < bytes; ++byte) {
+      tally += plan_.ByteTallies[(kept >> (8 * byte)) & 0xFF];
+    }
+    return tally - TFormat::Of(0, 2 * bytes - count);
+  }
+
+  // Compares the digits of the sum with the chosen counts.
+  void CheckLeaf(const TDigits& sum) {
+    if (sum < plan_.Lowest || IsPastRange(sum)) return;
+    TTally counts = 0;
+    for (int digit = 0; digit < plan_.Base; ++digit) {
+      counts += TFormat::Of(digit, counts_[static_cast<std::size_t>(digit)]);
+    }
+    if (TallyOfPlaces(sum, 0, plan_.Width - 1) == counts) found_->push_back(TextOf(sum));
+  }
+
+  std::string TextOf(const TDigits& sum) const {
+    std::string text;
+    for (int place = plan_.Width - 1; place >= 0; --place) {
+      text += "0123456789abcdef"[sum.Digit(place)];
+    }
+    return text;
+  }
+
+  const TPlan& plan_;
+  const std::atomic<bool>& stop_;
+  std::array<int, 16> counts_{};
+  std::vector<std::string>* found_ = nullptr;
+  bool stopped_ = false;
+};
+
+}  // namespace varnok
