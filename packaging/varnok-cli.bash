@@ -26,7 +26,7 @@ _varnok_cli() {
     -*)
       case $(_varnok_cli_placeholder "$1" "$prev") in
         "") ;;
-        *FILE*) _filedir && return ;;
+        *FILE* | *JOURNAL*) _filedir && return ;;
         *) return ;;  # a number
       esac
       ;;
@@ -42,5 +42,6 @@ _varnok_cli() {
     _filedir  # JOURNAL...
     return
   fi
+  [[ " ${words[*]} " == *" --all "* ]] && return  # no POWER
   mapfile -t COMPREPLY < <(compgen -W '{2..15}' -- "$cur")  # POWER
 } && complete -F _varnok_cli varnok-cli

@@ -61,16 +61,20 @@ check_man_pages() {  # the man1 folder
   done
 }
 
-# bash-completion finds the completion in the tree, by itself, and it
-# completes the values of --method.
+# bash-completion finds the completion in the tree by itself, and it completes
+# the values of --method and --base.
 check_completion() {  # usr
-  local methods
-  methods=$(XDG_DATA_DIRS=$1/share PATH=$1/bin:$PATH bash --norc -c '
-    source /usr/share/bash-completion/bash_completion
-    _completion_loader varnok-cli
-    COMP_WORDS=(varnok-cli --method "") COMP_CWORD=2 COMP_LINE="varnok-cli --method "
-    COMP_POINT=${#COMP_LINE}
-    "$(complete -p varnok-cli | sed -E "s/.*-F ([^ ]+) .*/\1/")" varnok-cli "" --method
-    echo "${COMPREPLY[*]}"' 2>&1)
-  [ "$methods" = "1 2 3" ] || fail "completing --method gave '$methods', expected '1 2 3'"
+  local option expected values
+  for option in "--method|1 2 3" "--base|$(echo {2..16})"; do
+    expected=${option#*|}
+    option=${option%%|*}
+    values=$(XDG_DATA_DIRS=$1/share PATH=$1/bin:$PATH bash --norc -c '
+      source /usr/share/bash-completion/bash_completion
+      _completion_loader varnok-cli
+      COMP_WORDS=(varnok-cli "$0" "") COMP_CWORD=2 COMP_LINE="varnok-cli $0 "
+      COMP_POINT=${#COMP_LINE}
+      "$(complete -p varnok-cli | sed -E "s/.*-F ([^ ]+) .*/\1/")" varnok-cli "" "$0"
+      echo "${COMPREPLY[*]}"' "$option" 2>&1)
+    [ "$values" = "$expected" ] || fail "completing $option gave '$values', expected '$expected'"
+  done
 }
