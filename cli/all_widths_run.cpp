@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/checked_output.h"
 #include "cli/exit_codes.h"
 #include "cli/run_journal.h"
 #include "cli/search_tasks.h"
@@ -25,11 +26,15 @@ namespace varnok {
 namespace {
 
 // The numbers in decimal, or in base-`digitsBase` digits.
+// Stops the search once the numbers can no longer be written.
 void PrintNumbers(const std::vector<std::string>& numbers, int digitsBase) {
+  TCheckedOutput& output = StandardOutput();
   for (const std::string& number : numbers) {
-    WriteLine(stdout, digitsBase == 10 ? number : DigitsInBase(number, digitsBase));
+    output.Write(digitsBase == 10 ? number : DigitsInBase(number, digitsBase));
+    output.Write("\n");
   }
-  std::fflush(stdout);
+  output.Flush();
+  if (output.Failed()) RequestStop();
 }
 
 std::vector<std::size_t> Selected(const std::vector<bool>& inShard) {
@@ -143,7 +148,8 @@ class TAllWidthsRun {
                             journalError_ + "; the search stopped");
       return ExitNotComplete;
     }
-    return outcome.Completed ? ExitFinished : ExitInterrupted;
+    // A search stopped because its numbers could not be written is no Ctrl-C.
+    return outcome.Completed || !StopSignalled() ? ExitFinished : ExitInterrupted;
   }
 
   const TAllWidthsRequest& request_;

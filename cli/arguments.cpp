@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "cli/quoted_argument.h"
 #include "power_sums/search_spec.h"
 
 namespace varnok {
@@ -33,13 +34,6 @@ struct TRawArguments {
   bool Version = false;
   std::vector<std::string_view> Positionals;
 };
-
-std::string Quoted(std::string_view text) {
-  std::string quoted(1, '\'');
-  quoted += text;
-  quoted += '\'';
-  return quoted;
-}
 
 // The whole text as a decimal integer; no blanks, no sign '+', no overflow.
 std::optional<long long> ParseInteger(std::string_view text) {
@@ -128,7 +122,7 @@ class TArgumentScanner {
     } else if (name == "--version") {
       TakeFlag(name, inlineValue, raw_.Version);
     } else {
-      error_ = "unknown option " + Quoted(arg);
+      error_ = "unknown option " + QuotedArgument(arg);
     }
   }
 
@@ -164,7 +158,7 @@ class TArgumentScanner {
 std::string RangeError(std::string_view option, long long low, long long high,
                        std::string_view given) {
   return std::string(option) + " must be an integer from " + std::to_string(low) + " to " +
-         std::to_string(high) + ", got " + Quoted(given);
+         std::to_string(high) + ", got " + QuotedArgument(given);
 }
 
 TParsedArguments Failure(std::string error) { return {TCliOptions{}, std::move(error)}; }
@@ -179,13 +173,13 @@ TParsedArguments MethodRunOptions(const TRawArguments& raw) {
   if (raw.Digits) return Failure("--digits is used only with --all");
   if (raw.Positionals.empty()) return Failure("POWER is missing");
   if (raw.Positionals.size() > 1) {
-    return Failure("unexpected argument " + Quoted(raw.Positionals[1]));
+    return Failure("unexpected argument " + QuotedArgument(raw.Positionals[1]));
   }
   TCliOptions options;
   options.Mode = TCliMode::MethodRun;
   if (raw.Method) {
     const std::optional<long long> method = ParseIntegerIn(*raw.Method, 1, 3);
-    if (!method) return Failure("--method must be 1, 2 or 3, got " + Quoted(*raw.Method));
+    if (!method) return Failure("--method must be 1, 2 or 3, got " + QuotedArgument(*raw.Method));
     options.Method = static_cast<int>(*method);
   }
   const std::optional<long long> power = ParseIntegerIn(raw.Positionals[0], MinPower, MaxPower);
@@ -197,7 +191,7 @@ TParsedArguments MethodRunOptions(const TRawArguments& raw) {
 TParsedArguments AllWidthsOptions(const TRawArguments& raw, unsigned defaultJobs) {
   if (raw.Method) return Failure("--method cannot be used with --all");
   if (!raw.Positionals.empty()) {
-    return Failure("--all takes no POWER, got " + Quoted(raw.Positionals[0]));
+    return Failure("--all takes no POWER, got " + QuotedArgument(raw.Positionals[0]));
   }
   TCliOptions options;
   options.Mode = TCliMode::AllWidths;
@@ -227,7 +221,7 @@ TParsedArguments AllWidthsOptions(const TRawArguments& raw, unsigned defaultJobs
   }
   if (raw.Shard && !ParseShard(*raw.Shard, options.Shard)) {
     return Failure("--shard must be K/N, N from 1 to " + std::to_string(MaxShards) +
-                   " and K from 1 to N, got " + Quoted(*raw.Shard));
+                   " and K from 1 to N, got " + QuotedArgument(*raw.Shard));
   }
   if (raw.Journal && raw.Journal->empty()) return Failure("--journal needs a file name");
   if (raw.Journal) options.Journal = *raw.Journal;

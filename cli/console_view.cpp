@@ -1,26 +1,22 @@
 #include "cli/console_view.h"
 
-#include <cstdio>
 #include <utility>
 
 #include "cli/stop_signal.h"
-#include "cli/stream_text.h"
 
 namespace varnok {
 
-TConsoleView::TConsoleView(int power, TNumberSeparators separators)
-    : power_(power), separators_(std::move(separators)) {}
+TConsoleView::TConsoleView(int power, TNumberSeparators separators, TCheckedOutput& results,
+                           std::FILE* statusStream)
+    : power_(power), separators_(std::move(separators)), results_(results), status_(statusStream) {}
 
 void TConsoleView::AppendResult(std::string_view line) {
   status_.Hide();
-  WriteLine(stdout, line);
-  std::fflush(stdout);
+  results_.WriteLine(line);
   status_.Restore();
 }
 
-bool TConsoleView::StopRequested() const { return StopSignalled(); }
-
-void TConsoleView::ClearStopRequest() { ClearStopSignal(); }
+bool TConsoleView::StopRequested() const { return StopSignalled() || results_.Failed(); }
 
 void TConsoleView::FinishStatus() { status_.Finish(status_.Text()); }
 

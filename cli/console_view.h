@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdio>
+
+#include "cli/checked_output.h"
 #include "cli/status_line.h"
 #include "search/search_view.h"
 
@@ -8,9 +11,11 @@ namespace varnok {
 // The search view of the terminal: results go to stdout one line each, the
 // status to stderr (in place while the run goes on, on a terminal only), and
 // Ctrl-C is the STOP button. There is no cursor and there are no buttons.
+// A run also stops once its results can no longer be written.
 class TConsoleView final : public TSearchView {
  public:
-  TConsoleView(int power, TNumberSeparators separators);
+  TConsoleView(int power, TNumberSeparators separators, TCheckedOutput& results = StandardOutput(),
+               std::FILE* statusStream = stderr);
 
   int ReadPower() override { return power_; }
 
@@ -22,7 +27,9 @@ class TConsoleView final : public TSearchView {
   void LetEventsThrough() override {}
 
   bool StopRequested() const override;
-  void ClearStopRequest() override;
+  // A Ctrl-C is never taken back, not even one that came before the run
+  // began: nothing to clear.
+  void ClearStopRequest() override {}
 
   void SetBusy(bool /*busy*/) override {}
   void SetStopButtonVisible(bool /*visible*/) override {}
@@ -36,7 +43,8 @@ class TConsoleView final : public TSearchView {
  private:
   int power_;
   TNumberSeparators separators_;
-  TStatusLine status_{stderr};
+  TCheckedOutput& results_;
+  TStatusLine status_;
 };
 
 }  // namespace varnok

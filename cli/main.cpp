@@ -1,16 +1,19 @@
 // varnok-cli: the searches of the window in a terminal.
 
 #include <cstdio>
+#include <cstring>
 #include <string_view>
 #include <thread>
 #include <vector>
 
 #include "cli/all_widths_run.h"
 #include "cli/arguments.h"
+#include "cli/checked_output.h"
 #include "cli/exit_codes.h"
 #include "cli/locale_separators.h"
 #include "cli/merge_run.h"
 #include "cli/method_run.h"
+#include "cli/standard_descriptors.h"
 #include "cli/stop_signal.h"
 #include "cli/stream_text.h"
 #include "cli/usage.h"
@@ -43,19 +46,34 @@ int RunSearch(const TCliOptions& options) {
   return RunMethod(options.Method, options.Power, separators);
 }
 
+int RunMode(const TCliOptions& options) {
+  switch (options.Mode) {
+    case TCliMode::Help:
+      StandardOutput().Write(HelpText());
+      return ExitFinished;
+    case TCliMode::Version:
+      StandardOutput().WriteLine("varnok-cli " VARNOK_VERSION);
+      return ExitFinished;
+    default:
+      return RunSearch(options);
+  }
+}
+
+// Closes stdout, and tells when any of the results was lost. A run that
+// Ctrl-C stopped keeps its own status.
+int CloseResults(int status) {
+  TCheckedOutput& output = StandardOutput();
+  output.Close();
+  if (!output.Failed()) return status;
+  WriteText(stderr, "varnok-cli: cannot write the results: ");
+  WriteLine(stderr, std::strerror(output.Error()));
+  return status == ExitInterrupted ? status : ExitNotComplete;
+}
+
 int Main(std::span<const std::string_view> args) {
   const TParsedArguments parsed = ParseArguments(args, DefaultJobs());
   if (!parsed.Error.empty()) return ReportUsageError(parsed.Error);
-  switch (parsed.Options.Mode) {
-    case TCliMode::Help:
-      WriteText(stdout, HelpText());
-      return ExitFinished;
-    case TCliMode::Version:
-      WriteLine(stdout, "varnok-cli " VARNOK_VERSION);
-      return ExitFinished;
-    default:
-      return RunSearch(parsed.Options);
-  }
+  return CloseResults(RunMode(parsed.Options));
 }
 
 }  // namespace
@@ -63,6 +81,7 @@ int Main(std::span<const std::string_view> args) {
 }  // namespace varnok
 
 int main(int argc, char** argv) {
+  varnok::KeepStandardDescriptorsTaken();
   const std::vector<std::string_view> args(argv + 1, argv + argc);
   return varnok::Main(args);
 }

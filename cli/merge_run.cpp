@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "cli/checked_output.h"
 #include "cli/exit_codes.h"
 #include "cli/journal_file.h"
 #include "cli/merge.h"
@@ -20,8 +21,12 @@ std::optional<TSearchTasks> TasksOf(const TJournalSearch& search) {
 }
 
 void PrintMerged(const TMerged& merged, double seconds, const TNumberSeparators& separators) {
-  for (const std::string& number : merged.Numbers) WriteLine(stdout, number);
-  std::fflush(stdout);
+  TCheckedOutput& output = StandardOutput();
+  for (const std::string& number : merged.Numbers) {
+    output.Write(number);
+    output.Write("\n");
+  }
+  output.Flush();
   TWidthTally tally({merged.Search.Base, merged.Search.FixedPower, merged.Search.LastWidth});
   for (std::size_t width = 0; width < merged.NumbersOfWidth.size(); ++width) {
     tally.AddWidth(static_cast<int>(width + 1), merged.NumbersOfWidth[width]);

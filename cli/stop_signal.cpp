@@ -8,11 +8,15 @@ namespace varnok {
 
 namespace {
 
-// Lock-free, so that setting it is async-signal-safe.
+// Lock-free, so that setting them is async-signal-safe.
 std::atomic<bool> stopFlag{false};
+std::atomic<bool> interruptLatch{false};
 static_assert(std::atomic<bool>::is_always_lock_free);
 
-void OnInterrupt(int /*signal*/) { stopFlag.store(true); }
+void OnInterrupt(int /*signal*/) {
+  interruptLatch.store(true);
+  stopFlag.store(true);
+}
 
 }  // namespace
 
@@ -26,10 +30,8 @@ void InstallStopSignalHandler() {
 
 const std::atomic<bool>& StopSignal() { return stopFlag; }
 
-bool StopSignalled() { return stopFlag.load(); }
+bool StopSignalled() { return interruptLatch.load(); }
 
 void RequestStop() { stopFlag.store(true); }
-
-void ClearStopSignal() { stopFlag.store(false); }
 
 }  // namespace varnok

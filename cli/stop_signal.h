@@ -9,12 +9,16 @@ namespace varnok {
 // program at once, as the default action does.
 void InstallStopSignalHandler();
 
-// The flag SIGINT sets; the wide-number search reads it from its threads.
+// The flag the searches poll: set by SIGINT, or by RequestStop.
 const std::atomic<bool>& StopSignal();
 
+// Whether SIGINT has come since the handler was installed. Nothing clears
+// it, so that a Ctrl-C which comes before a run has begun still stops that
+// run at its first checkpoint.
 bool StopSignalled();
-// Stops the search as Ctrl-C does, for a reason of the program's own.
+
+// Stops the search for a reason of the program's own (its results can no
+// longer be written); this is no Ctrl-C.
 void RequestStop();
-void ClearStopSignal();
 
 }  // namespace varnok

@@ -43,9 +43,16 @@ constexpr std::string_view Help =
     "least B^(w - 1), more than the sum of the powers of its digits can reach;\n"
     "for base 10 the bound is 60.\n"
     "\n"
-    "Exit status: 0 when the search finished, 1 when --merge lacks parts of the\n"
-    "search or a journal cannot be written, 2 for bad arguments and for journals\n"
-    "of another search, 130 when Ctrl-C stopped the search.\n";
+    "Exit status:\n"
+    "  0     the search finished (also on fewer threads than --jobs asks, when\n"
+    "        no more could be started: standard error tells how many ran)\n"
+    "  1     the results are not whole: they could not be written (standard\n"
+    "        error tells why), --merge lacks parts of the search, or a journal\n"
+    "        cannot be written\n"
+    "  2     bad arguments, and journals of another search\n"
+    "  130   Ctrl-C stopped the search\n"
+    "  141   (as a shell reports it) standard output was a pipe that its reader\n"
+    "        closed, as in 'varnok-cli --all | head -1': the program ends by SIGPIPE\n";
 
 // The synopsis is the lines of the help text before the first blank line.
 constexpr std::size_t SynopsisLength = Help.find("\n\n") + 1;

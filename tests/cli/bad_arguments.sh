@@ -37,6 +37,21 @@ rejects "$power ''" ""
 rejects "$power '99999999999999999999'" 99999999999999999999
 rejects "$power '16'" --method 3 16
 
+# A hostile argument is shown as one line of printable text: escapes for
+# control characters and for bytes that are not UTF-8, at most 40
+# characters and an ellipsis.
+nines=$(printf '9%.0s' {1..40})
+rejects "$power '3\\n'" $'3\n'
+rejects "$power '\\x1b[31mred'" $'\e[31mred'
+rejects "$power '\\xff\\xfe3'" $'\xff\xfe3'
+rejects "$power '\\u202e51'" $'\xe2\x80\xae51'
+rejects "$power '3\\\\n\\''" "3\\n'"
+rejects "$power '$nines'" "$nines"
+rejects "$power '${nines}…'" "$(printf '9%.0s' {1..100000})"
+e_acute=$'\xc3\xa9'
+rejects "unknown option '--$e_acute\\t'" "--$e_acute"$'\t'
+rejects "--jobs must be an integer from 1 to 1024, got '8\\r'" --all --jobs $'8\r'
+
 method="--method must be 1, 2 or 3, got"
 rejects "$method '4'" -m 4 3
 rejects "$method '0'" --method 0 3

@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Results that cannot be written are never reported as success: on a full
+# disk (/dev/full) or a closed stdout every mode ends with exit status 1 and,
+# as its last line on stderr, the reason. A closed pipe ends the program by
+# SIGPIPE (status 141 in the shell) unless SIGPIPE is ignored, when the write
+# fails like any other.
+# usage: write_failures.sh VARNOK_CLI
+set -u
+cli=$1
+source "$(dirname "$0")/common.sh"
+
+expect_failure() {  # reason, what was run
+  expect_status 1 "$2"
+  [ "$(tail -n 1 "$err")" = "varnok-cli: cannot write the results: $1" ] ||
+    fail "$2: last stderr line is '$(tail -n 1 "$err")'"
+}
+
+for args in "3" "--method 1 3" "--method 2 5" "--all" "--all --max-width 1" "--help" "--version"; do
+  status=0
+  # shellcheck disable=SC2086
+  "$cli" $args >/dev/full 2>"$err" </dev/null || status=$?
+  expect_failure "No space left on device" "varnok-cli $args >/dev/full"
+  status=0
+  # shellcheck disable=SC2086
+  "$cli" $args >&- 2>"$err" </dev/null || status=$?
+  expect_failure "Bad file descriptor" "varnok-cli $args >&-"
+done
+
+# A method run stops at once: 10^12 candidates for N = 12 are no wait.
+status=0
+timeout 60 "$cli" --method 2 12 >/dev/full 2>"$err" </dev/null || status=$?
+expect_failure "No space left on device" "varnok-cli --method 2 12 >/dev/full"
+grep -q -- ' - Interrupted$' "$err" || fail "--method 2 12 >/dev/full: the status does not tell the run stopped"
+
+status=0
+"$cli" --all 2>"$err" </dev/null | head -n 1 >"$out"
+status=${PIPESTATUS[0]}
+expect_status 141 "varnok-cli --all | head -n 1"
+[ "$(cat "$out")" = 1 ] || fail "varnok-cli --all | head -n 1 printed '$(cat "$out")'"
+
+(
+  trap '' PIPE
+  "$cli" --all 2>"$err" </dev/null | head -n 1 >/dev/null
+  exit "${PIPESTATUS[0]}"
+) && status=0 || status=$?
+expect_failure "Broken pipe" "varnok-cli --all | head -n 1 with SIGPIPE ignored"
+finish
