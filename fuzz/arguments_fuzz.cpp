@@ -16,6 +16,7 @@
 #include "cli/arguments.h"
 #include "cli/quoted_argument.h"
 #include "fuzz/fuzz_check.h"
+#include "power_sums/search_spec.h"
 
 namespace varnok::fuzz {
 
@@ -42,8 +43,18 @@ void CheckRanges(const TCliOptions& options) {
       Require(options.Power >= 2 && options.Power <= 15, "POWER is 2..15");
       break;
     case TCliMode::AllWidths:
-      Require(options.MaxWidth >= 1 && options.MaxWidth <= 60, "--max-width is 1..60");
+      Require(options.Base >= 2 && options.Base <= 16, "--base is 2..16");
+      Require(options.FixedPower >= 0 && options.FixedPower <= 200, "--power is 1..200, or none");
+      Require(options.MaxWidth >= 1 &&
+                  options.MaxWidth <= CompletenessBound(options.Base, options.FixedPower),
+              "--max-width is 1..the completeness bound");
       Require(options.Jobs >= 1 && options.Jobs <= 1024, "--jobs is 1..1024");
+      Require(options.Shard.Index >= 1 && options.Shard.Index <= options.Shard.Count &&
+                  options.Shard.Count <= 1000000,
+              "--shard is K/N with 1 <= K <= N <= 1000000");
+      break;
+    case TCliMode::Merge:
+      Require(!options.Journals.empty(), "--merge has journals");
       break;
     default:
       break;
