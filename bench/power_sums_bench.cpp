@@ -1,19 +1,41 @@
 #include <benchmark/benchmark.h>
 
 #include <atomic>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "power_sums/power_sums.h"
+#include "power_sums/width_engine.h"
 
 namespace varnok {
 namespace {
 
-// Searches every width of base range(0) (power = width) on range(1) threads
-// (0: all hardware threads) and reports how many numbers were found.
+// How many digit counts the walk tries over every task of the search.
+std::uint64_t ChoicesOf(const TSearchSpec& spec) {
+  const std::atomic<bool> stop{false};
+  std::uint64_t choices = 0;
+  const std::vector<TTask> tasks = ListTasks(spec);
+  for (std::size_t first = 0; first < tasks.size();) {
+    const TWidthEngine engine(spec, tasks[first].Width);
+    std::size_t next = first;
+    for (; next < tasks.size() && tasks[next].Width == tasks[first].Width; ++next) {
+      std::vector<std::string> found;
+      engine.Walk(tasks[next], stop, found, &choices);
+    }
+    first = next;
+  }
+  return choices;
+}
+
+// The whole search of base range(0), power range(1) (0: the width), on
+// range(2) threads (0: all hardware threads), through FindPowerSums: task
+// list, plans, threads and the in-order report included. Reports the numbers
+// found and the digit counts tried.
 void BM_CompleteSearch(benchmark::State& state) {
-  const TSearchSpec spec = CompleteSearch(static_cast<int>(state.range(0)), 0);
-  const auto jobs = static_cast<unsigned>(state.range(1));
+  const TSearchSpec spec =
+      CompleteSearch(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  const auto jobs = static_cast<unsigned>(state.range(2));
   const std::atomic<bool> stop{false};
   std::size_t found = 0;
   for (auto _ : state) {
@@ -22,13 +44,50 @@ void BM_CompleteSearch(benchmark::State& state) {
                   [&](int, const std::vector<std::string>& numbers) { found += numbers.size(); });
     benchmark::DoNotOptimize(found);
   }
+  const auto choices = static_cast<double>(ChoicesOf(spec));
   state.counters["numbers"] = static_cast<double>(found);
+  state.counters["choices"] = choices;
 }
 
 BENCHMARK(BM_CompleteSearch)
-    ->ArgNames({"base", "jobs"})
-    ->Args({10, 1})
-    ->Args({10, 0})
+    ->ArgNames({"base", "power", "jobs"})
+    ->ArgsProduct({{2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, {0}, {1, 0}})
+    ->Args({12, 0, 0})
+    ->Args({13, 0, 0})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// Every fixed power 1..range(0) of base 10, one after another, on all threads.
+void BM_FixedPowers(benchmark::State& state) {
+  const auto last = static_cast<int>(state.range(0));
+  const std::atomic<bool> stop{false};
+  for (auto _ : state) {
+    std::size_t found = 0;
+    for (int power = 1; power <= last; ++power) {
+      FindPowerSums(CompleteSearch(10, power), 0, stop,
+                    [&](int, const std::vector<std::string>& numbers) { found += numbers.size(); });
+    }
+    benchmark::DoNotOptimize(found);
+  }
+}
+
+BENCHMARK(BM_FixedPowers)->Arg(90)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// One fixed power of base 10, on all threads: how the time grows with it.
+void BM_FixedPower(benchmark::State& state) {
+  const TSearchSpec spec = CompleteSearch(10, static_cast<int>(state.range(0)));
+  const std::atomic<bool> stop{false};
+  for (auto _ : state) {
+    std::size_t found = 0;
+    FindPowerSums(spec, 0, stop,
+                  [&](int, const std::vector<std::string>& numbers) { found += numbers.size(); });
+    benchmark::DoNotOptimize(found);
+  }
+}
+
+BENCHMARK(BM_FixedPower)
+    ->DenseRange(30, 180, 30)
+    ->Arg(200)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

@@ -47,10 +47,11 @@ class TMultisetWalk {
     if (remaining < 0) return true;
     counts_[static_cast<std::size_t>(top)] = topCount;
     counts_[static_cast<std::size_t>(top - 1)] = nextCount;
-    TBranch branch{plan_.Multiple(top, topCount).Digits,
-                   {0, 0},
-                   TFormat::HeadroomOf(top, topCount) + TFormat::HeadroomOf(top - 1, nextCount),
-                   (topCount * GapOf(top) + nextCount * GapOf(top - 1)) % plan_.Modulus};
+    TBranch branch{
+        plan_.Multiple(top, topCount).Digits,
+        {0, 0},
+        TFormat::HeadroomOf(top, topCount) + TFormat::HeadroomOf(top - 1, nextCount),
+        AddGaps(plan_.Multiple(top, topCount).Gap, plan_.Multiple(top - 1, nextCount).Gap)};
     branch.Sum.Add(plan_.Multiple(top - 1, nextCount).Digits, plan_.Nibbles);
     if (top == 1) {  // base 2: the task is the whole multiset
       CheckLeaf(branch.Sum);
@@ -60,6 +61,9 @@ class TMultisetWalk {
     }
     return !stopped_;
   }
+
+  // How many counts of a digit the walk has tried so far.
+  std::uint64_t Choices() const { return choices_; }
 
  private:
   // The leading digits shared by every sum a branch can reach.
@@ -81,6 +85,12 @@ class TMultisetWalk {
 
   int GapOf(int digit) const { return plan_.ResidueGap[static_cast<std::size_t>(digit)]; }
 
+  // The sum of two gaps modulo B - 1.
+  int AddGaps(int gap, int more) const {
+    gap += more;
+    return gap >= plan_.Modulus ? gap - plan_.Modulus : gap;
+  }
+
   // Counts of the digits above `digit` are chosen; `remaining` digits, each
   // at most `digit`, are still to come, those of the prefix among them.
   void Descend(int digit, int remaining, const TBranch& branch) {
@@ -98,6 +108,7 @@ class TMultisetWalk {
     const int fewest = TFormat::CountIn(branch.Prefix.Tally, digit);
     const int free = remaining - TFormat::CountUpTo(branch.Prefix.Tally, digit);
     for (int extra = 0, gap = branch.Gap; extra <= free && !stopped_; ++extra) {
+      ++choices_;
       if (GapCanClose(digit - 1, free - extra, gap)) {  // step 2
         TBranch child{branch.Sum, {}, 0, gap};
         child.Sum.Add(plan_.Multiple(digit, extra).Digits, plan_.Nibbles);
@@ -109,8 +120,7 @@ class TMultisetWalk {
           Descend(digit - 1, remaining - count, child);
         }
       }
-      gap += GapOf(digit);
-      gap -= gap >= plan_.Modulus ? plan_.Modulus : 0;
+      gap = AddGaps(gap, GapOf(digit));
     }
   }
 
@@ -175,9 +185,10 @@ class TMultisetWalk {
     while (added != 0) {
       const int smaller = TFormat::LowestDigit(added);
       const int count = TFormat::CountIn(added, smaller);
-      branch.Sum.Add(plan_.Multiple(smaller, count).Digits, plan_.Nibbles);
+      const auto& multiple = plan_.Multiple(smaller, count);
+      branch.Sum.Add(multiple.Digits, plan_.Nibbles);
       if (IsPastRange(branch.Sum)) return false;
-      branch.Gap = (branch.Gap + count * GapOf(smaller)) % plan_.Modulus;
+      branch.Gap = AddGaps(branch.Gap, multiple.Gap);
       added -= TFormat::Of(smaller, count);
     }
     return true;
@@ -248,6 +259,7 @@ class TMultisetWalk {
   std::array<int, 16> counts_{};
   std::vector<std::string>* found_ = nullptr;
   bool stopped_ = false;
+  std::uint64_t choices_ = 0;
 };
 
 }  // namespace varnok

@@ -138,7 +138,8 @@ class TPackedDigits {
   // 16 - B so that a carry in base B becomes a binary one; the bias is taken
   // back from the nibbles that did not carry, as one multiple of them. A
   // carry out of the top digit is lost. No step branches on the digits.
-  constexpr TPackedDigits& Add(const TPackedDigits& other, const TNibbleBase& base) {
+  [[gnu::always_inline]] constexpr TPackedDigits& Add(const TPackedDigits& other,
+                                                      const TNibbleBase& base) {
     bool carry = false;
     for (std::size_t i = 0; i < Words; ++i) {
       const std::uint64_t biased = words_[i] + base.BiasInEveryNibble;

@@ -58,12 +58,14 @@ TWidthEngine::TWidthEngine(const TSearchSpec& spec, int width)
 TWidthEngine::~TWidthEngine() = default;
 
 bool TWidthEngine::Walk(const TTask& task, const std::atomic<bool>& stop,
-                        std::vector<std::string>& found) const {
+                        std::vector<std::string>& found, std::uint64_t* choices) const {
   std::vector<std::string> digits;
   const bool finished = std::visit(
       [&](const auto& widthPlan) {
         TMultisetWalk walk(widthPlan, stop);
-        return walk.WalkFrom(task.TopCount, task.NextCount, digits);
+        const bool done = walk.WalkFrom(task.TopCount, task.NextCount, digits);
+        if (choices != nullptr) *choices += walk.Choices();
+        return done;
       },
       plan_->Plan);
   const auto first = static_cast<std::ptrdiff_t>(found.size());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,8 +22,9 @@ class TWidthEngine {
 
   // Walks one task of the width and appends its numbers to `found`, as
   // decimal text in increasing order; answers false when `stop` cut it short.
-  bool Walk(const TTask& task, const std::atomic<bool>& stop,
-            std::vector<std::string>& found) const;
+  // Adds the number of digit counts it tried to *choices when given.
+  bool Walk(const TTask& task, const std::atomic<bool>& stop, std::vector<std::string>& found,
+            std::uint64_t* choices = nullptr) const;
 
  private:
   struct TPlan;

@@ -28,6 +28,7 @@ struct TDigitMultiple {
   // when they can bring a gap of g to a multiple of B - 1.
   std::uint16_t ReachableGaps = 0;
   std::uint16_t ClosableGaps = 0;
+  int Gap = 0;  // c times the residue gap of d, modulo B - 1
 };
 
 // What one width's search needs, computed once and shared read-only by every
@@ -52,13 +53,21 @@ struct TWidthPlan {
         Highest(FromBig(BigPower(Base, width) - 1)),
         ByteTallies(TFormat::MakeByteTallies(Base)) {
     for (int digit = 0; digit < Base; ++digit) {
+      MultiplesOf[static_cast<std::size_t>(digit)] = &MultipleAt(digit, 0);
       ResidueGap[static_cast<std::size_t>(digit)] = ResidueGapOf(digit);
       AddMultiples(digit);
     }
   }
 
+  // MultiplesOf points into Multiples, whose elements stay where they are
+  // when the vector moves, not when it is copied.
+  TWidthPlan(const TWidthPlan&) = delete;
+  TWidthPlan(TWidthPlan&&) noexcept = default;
+  TWidthPlan& operator=(const TWidthPlan&) = delete;
+  TWidthPlan& operator=(TWidthPlan&&) noexcept = default;
+
   const TMultiple& Multiple(int digit, int count) const {
-    return Multiples[static_cast<std::size_t>(digit * (Width + 1) + count)];
+    return MultiplesOf[static_cast<std::size_t>(digit)][count];
   }
 
   int Base;
@@ -66,7 +75,8 @@ struct TWidthPlan {
   int Power;
   int Modulus;  // B - 1: a number and its digit sum agree modulo B - 1
   TNibbleBase Nibbles;
-  std::vector<TMultiple> Multiples;  // c * d^p at d * (Width + 1) + c, c = 0..Width
+  std::vector<TMultiple> Multiples;                // c * d^p at d * (Width + 1) + c, c = 0..Width
+  std::array<const TMultiple*, 16> MultiplesOf{};  // of each digit d, at d * (Width + 1)
   // (d^p - d) mod (B - 1): what a digit d adds to the difference between a
   // number and its digit sum, modulo B - 1.
   std::array<int, 16> ResidueGap{};
@@ -93,6 +103,7 @@ struct TWidthPlan {
       multiple.Places = multiple.Digits.HighestDifference(TDigits{}) + 1;
       multiple.CarryFrom = multiple.Digits.ComplementBelow(multiple.Places, Nibbles);
       multiple.LowPlaces = TDigits::LowPlaces(multiple.Places);
+      multiple.Gap = count * ResidueGap[static_cast<std::size_t>(digit)] % Modulus;
       multiple.ReachableGaps = GapsReachable(digit, count);
       multiple.ClosableGaps = GapsClosable(multiple.ReachableGaps);
     }
