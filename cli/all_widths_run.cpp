@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "cli/checked_output.h"
 #include "cli/exit_codes.h"
 #include "cli/run_journal.h"
@@ -97,10 +99,12 @@ class TAllWidthsRun {
       progress.CountEarlierTasks(1, numbers.size(), described_.Costs[task]);
     }
     const auto onWidth = [this](int width, const std::vector<std::string>& numbers) {
-      status_.Hide();
-      PrintNumbers(numbers, request_.Digits ? request_.Spec.Base : 10);
       tally_.AddWidth(width, numbers.size());
-      status_.Restore();
+      if (numbers.empty()) return;
+      // The progress line makes way for the numbers when both go to the terminal.
+      if (stdoutIsTerminal_) status_.Hide();
+      PrintNumbers(numbers, request_.Digits ? request_.Spec.Base : 10);
+      if (stdoutIsTerminal_) status_.Restore();
     };
     reports.ReportReady(StopSignal(), onWidth);
     const auto onTask = [&](std::size_t task, const std::vector<std::string>& numbers) {
@@ -159,6 +163,7 @@ class TAllWidthsRun {
   TSearchTasks described_;
   std::vector<std::size_t> selected_;
   TStatusLine status_;
+  bool stdoutIsTerminal_ = isatty(fileno(stdout)) != 0;
   TWidthTally tally_;
   std::unique_ptr<TRunJournal> journal_;
   TFinishedTasks finished_;
