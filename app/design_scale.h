@@ -15,7 +15,9 @@ class TDesignScale {
 
   explicit TDesignScale(double logicalDpi) : factor_(logicalDpi / DesignDpi) {}
 
-  int Px(int designPixels) const { return static_cast<int>(std::lround(designPixels * factor_)); }
+  int Px(int designPixels) const { return static_cast<int>(std::lround(Exact(designPixels))); }
+  // The same, not rounded.
+  double Exact(double designPixels) const { return designPixels * factor_; }
 
   QRect Rect(int left, int top, int width, int height) const {
     return QRect(Px(left), Px(top), Px(width), Px(height));

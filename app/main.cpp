@@ -4,9 +4,11 @@
 #include <QApplication>
 
 #include "app/application_icon.h"
+#include "app/device_pixel_ratio.h"
 #include "app/main_window.h"
 
 int main(int argc, char** argv) {
+  varnok::KeepDevicePixelRatioWhole();
   QApplication application(argc, argv);
   // Ties the window to its desktop entry where the window system asks for it.
   QGuiApplication::setDesktopFileName(QStringLiteral(VARNOK_APP_ID));

@@ -71,9 +71,13 @@ TForm1::TForm1(double logicalDpi, QWidget* parent)
   FormCreate();
 }
 
+// Sized in points, which Qt keeps fractional, and converted back to pixels
+// by the screen's density: a whole pixel size would round the scaled size,
+// and the device pixel ratio would scale that rounding again.
 QFont TForm1::DesignFont(int designPixelSize) const {
+  constexpr double PointsPerInch = 72.0;
   QFont font(DesignFontFamily());
-  font.setPixelSize(scale_.Px(designPixelSize));
+  font.setPointSizeF(scale_.Exact(designPixelSize) * PointsPerInch / PrimaryScreenDpi());
   return font;
 }
 
@@ -100,6 +104,8 @@ QPushButton* TForm1::AddButton(QPushButton* button, const QRect& geometry,
   // A click takes the focus first, so the power box is left (and pulled into
   // its bounds) before a run reads it.
   button->setFocusPolicy(Qt::StrongFocus);
+  // Enter and the keypad's Enter click the focused button, as Space does.
+  button->setAutoDefault(true);
   connect(button, &QPushButton::clicked, this, click);
   return button;
 }
@@ -110,6 +116,9 @@ void TForm1::CreateControls() {
 
   Panel1 = new QWidget(this);
   Panel1->setGeometry(scale_.Rect(0, 0, 1065, 673));
+  // Docked at the bottom, the credit line stays in sight over the panel
+  // when the window is made shorter than the panel.
+  StaticText1->raise();
 
   Label1 = AddLabel(QStringLiteral("Power (2..15)"), 896, 32);
   Label2 = AddLabel(QStringLiteral("Label2"), 40, 424);
@@ -209,18 +218,22 @@ void TForm1::closeEvent(QCloseEvent* event) {
 void TForm1::FormCreate() { Stopbtn->move(Button1->pos()); }
 
 // One run at a time: a start request that arrives while a run lets events
-// through (a key on a focused method button) is ignored.
-void TForm1::RunSearch(void (*search)(TSearchRun&)) {
+// through (a key on a focused method button) is ignored. The control that has
+// the focus when the run starts (the method button, once clicked) gets it
+// back when the run ends.
+void TForm1::RunSearch(QPushButton* methodButton, void (*search)(TSearchRun&)) {
   if (running_) return;
   running_ = true;
+  QWidget* focus = QApplication::focusWidget();
+  runFocus_ = focus != nullptr && isAncestorOf(focus) ? focus : methodButton;
   search(Run);
   running_ = false;
   if (closePending_) close();
 }
 
-void TForm1::Button1Click() { RunSearch(SearchAllTuples); }
-void TForm1::Button2Click() { RunSearch(SearchByCounting); }
-void TForm1::Button3Click() { RunSearch(SearchMultisets); }
+void TForm1::Button1Click() { RunSearch(Button1, SearchAllTuples); }
+void TForm1::Button2Click() { RunSearch(Button2, SearchByCounting); }
+void TForm1::Button3Click() { RunSearch(Button3, SearchMultisets); }
 
 void TForm1::StopbtnClick() { Label2->Tag = 1; }
 
@@ -258,7 +271,12 @@ void TForm1::SetBusy(bool busy) {
   }
 }
 
-void TForm1::SetStopButtonVisible(bool visible) { Stopbtn->setVisible(visible); }
+// Before STOP hides, the focus goes back where it was when the run started;
+// else it would move on along the chain from STOP into a memo.
+void TForm1::SetStopButtonVisible(bool visible) {
+  if (!visible && runFocus_ != nullptr) runFocus_->setFocus(Qt::OtherFocusReason);
+  Stopbtn->setVisible(visible);
+}
 
 void TForm1::SetExplainButtonVisible(bool visible) { View3Btn->setVisible(visible); }
 

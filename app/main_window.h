@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 #include "app/design_scale.h"
@@ -81,11 +82,12 @@ class TForm1 : public QWidget, public TSearchView {
   QPushButton* AddButton(QPushButton* button, const QRect& geometry, void (TForm1::*click)());
   void DockCreditLine();
   void CentreOnScreen();
-  void RunSearch(void (*search)(TSearchRun&));
+  void RunSearch(QPushButton* methodButton, void (*search)(TSearchRun&));
 
   TDesignScale scale_;
   bool running_ = false;
   bool closePending_ = false;
+  QPointer<QWidget> runFocus_;  // the focus when the run started
 };
 
 }  // namespace varnok

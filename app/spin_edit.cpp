@@ -8,11 +8,55 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLocale>
+#include <QPainter>
+#include <QStyleOptionToolButton>
+#include <QStylePainter>
 #include <QToolButton>
 
 #include "app/spin_text.h"
 
 namespace varnok {
+
+namespace {
+
+// An arrow button that draws its arrow as large as the button allows: the
+// style's own arrow is a few pixels wide whatever the button's size.
+class TSpinArrow : public QToolButton {
+ public:
+  TSpinArrow(Qt::ArrowType arrow, QWidget* parent) : QToolButton(parent) { setArrowType(arrow); }
+
+ protected:
+  void paintEvent(QPaintEvent* /*event*/) override {
+    QStylePainter painter(this);
+    QStyleOptionToolButton option;
+    initStyleOption(&option);
+    option.features &= ~QStyleOptionToolButton::Arrow;
+    option.arrowType = Qt::NoArrow;
+    painter.drawComplexControl(QStyle::CC_ToolButton, option);
+    DrawArrow(painter);
+  }
+
+ private:
+  // A triangle twice as wide as it is high, within a margin of a fifth of
+  // the button's height.
+  void DrawArrow(QPainter& painter) const {
+    const qreal margin = std::max(2.0, height() / 5.0);
+    const QRectF area = QRectF(rect()).adjusted(margin, margin, -margin, -margin);
+    const qreal arrowHeight = std::min(area.height(), area.width() / 2);
+    const QPointF centre = area.center();
+    const qreal tip = arrowType() == Qt::UpArrow ? -arrowHeight / 2 : arrowHeight / 2;
+    const QPointF corners[] = {QPointF(centre.x(), centre.y() + tip),
+                               QPointF(centre.x() - arrowHeight, centre.y() - tip),
+                               QPointF(centre.x() + arrowHeight, centre.y() - tip)};
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+    painter.drawPolygon(corners, 3);
+  }
+};
+
+}  // namespace
 
 TSpinEdit::TSpinEdit(int minimum, int maximum, QWidget* parent)
     : QLineEdit(QString::number(minimum), parent),
@@ -24,9 +68,8 @@ TSpinEdit::TSpinEdit(int minimum, int maximum, QWidget* parent)
 }
 
 QToolButton* TSpinEdit::AddArrowButton(Qt::ArrowType arrow, int step, const char* name) {
-  auto* button = new QToolButton(this);
+  auto* button = new TSpinArrow(arrow, this);
   button->setObjectName(QString::fromLatin1(name));
-  button->setArrowType(arrow);
   button->setFocusPolicy(Qt::NoFocus);
   button->setCursor(Qt::ArrowCursor);
   button->setAutoRepeat(true);
@@ -103,9 +146,15 @@ void TSpinEdit::focusOutEvent(QFocusEvent* event) {
   QLineEdit::focusOutEvent(event);
 }
 
+// The arrows take the width that the widest value in the bounds leaves, and
+// half the height each.
 void TSpinEdit::resizeEvent(QResizeEvent* event) {
   QLineEdit::resizeEvent(event);
-  const int buttonWidth = std::max(10, height() * 3 / 5);
+  const int frame = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
+  constexpr int TextPadding = 6;  // the box's inner margins and the cursor
+  const int textRoom =
+      fontMetrics().horizontalAdvance(QString::number(maximum_)) + 2 * frame + TextPadding;
+  const int buttonWidth = std::max(height() / 2, width() - textRoom);
   const int upHeight = height() / 2;
   upButton_->setGeometry(width() - buttonWidth, 0, buttonWidth, upHeight);
   downButton_->setGeometry(width() - buttonWidth, upHeight, buttonWidth, height() - upHeight);

@@ -1,5 +1,5 @@
 // Runs the window tests, all groups or the one named as the first argument
-// ("spin_edit", "main_window"); the remaining arguments go to Qt Test.
+// ("spin_edit", "main_window", "scaling"); the remaining arguments go to Qt Test.
 
 #include <QApplication>
 #include <QLocale>
@@ -8,6 +8,7 @@
 #include <cstring>
 #include <vector>
 
+#include "app/device_pixel_ratio.h"
 #include "tests/gui/gui_tests.h"
 
 namespace {
@@ -18,7 +19,8 @@ struct TGroup {
 };
 
 constexpr TGroup Groups[] = {{"spin_edit", varnok::gui_tests::RunSpinEditTests},
-                             {"main_window", varnok::gui_tests::RunMainWindowTests}};
+                             {"main_window", varnok::gui_tests::RunMainWindowTests},
+                             {"scaling", varnok::gui_tests::RunScalingTests}};
 
 bool IsGroupName(const char* argument) {
   for (const TGroup& group : Groups) {
@@ -30,6 +32,7 @@ bool IsGroupName(const char* argument) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  varnok::KeepDevicePixelRatioWhole();
   QApplication application(argc, argv);
   // The tests close windows and must not end the application by that.
   QApplication::setQuitOnLastWindowClosed(false);

@@ -7,5 +7,6 @@ namespace varnok::gui_tests {
 
 int RunSpinEditTests(int argc, char** argv);
 int RunMainWindowTests(int argc, char** argv);
+int RunScalingTests(int argc, char** argv);
 
 }  // namespace varnok::gui_tests

@@ -3,11 +3,11 @@
 
 #include <QApplication>
 #include <QDesktopServices>
-#include <QFontInfo>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
@@ -85,11 +85,10 @@ class TForm1Test : public QObject {
   void startState();
   void geometry_data();
   void geometry();
-  void fonts_data();
-  void fonts();
   void colours();
   void labelsGrowToFitCaption();
   void resizingMovesOnlyCreditLine();
+  void creditLineStaysInSightOverThePanel();
   void tabOrder();
   void stopButtonCoversMethodButtons();
   void runReadsPowerBox_data();
@@ -101,6 +100,10 @@ class TForm1Test : public QObject {
   void explainButtonAppendsExplanation();
   void stopInterruptsRun();
   void startDuringRunIsIgnored();
+  void focusReturnsToTheMethodButton_data();
+  void focusReturnsToTheMethodButton();
+  void enterClicksTheFocusedButton_data();
+  void enterClicksTheFocusedButton();
   void closeDuringRunWaitsForItsEnd();
   void closeWhenIdleClosesAtOnce();
   void creditLineOpensHomePage();
@@ -213,37 +216,6 @@ void TForm1Test::geometry() {
   QCOMPARE(control.isEmpty() ? widget->rect() : widget->geometry(), rect);
 }
 
-void TForm1Test::fonts_data() {
-  QTest::addColumn<QString>("control");
-  QTest::addColumn<int>("pixelSize");
-  QTest::addColumn<bool>("boldUnderlined");
-  QTest::newRow("window") << "" << 11 << false;
-  QTest::newRow("Memo1") << "Memo1" << 11 << false;
-  QTest::newRow("SpinEdit1") << "SpinEdit1" << 11 << false;
-  QTest::newRow("Button1") << "Button1" << 11 << false;
-  QTest::newRow("View3Btn") << "View3Btn" << 11 << false;
-  QTest::newRow("Label1") << "Label1" << 16 << false;
-  QTest::newRow("Label2") << "Label2" << 16 << false;
-  QTest::newRow("Memo5") << "Memo5" << 14 << false;
-  QTest::newRow("StaticText1") << "StaticText1" << 14 << true;
-  QTest::newRow("Stopbtn") << "Stopbtn" << 18 << false;
-}
-
-void TForm1Test::fonts() {
-  QFETCH(QString, control);
-  QFETCH(int, pixelSize);
-  QFETCH(bool, boldUnderlined);
-  const QWidget* widget = control.isEmpty() ? form_.get() : form_->findChild<QWidget*>(control);
-  QVERIFY(widget != nullptr);
-  const QFont font = widget->font();
-  QCOMPARE(font.pixelSize(), pixelSize);
-  QCOMPARE(font.bold(), boldUnderlined);
-  QCOMPARE(font.underline(), boldUnderlined);
-  const QString family = QFontInfo(font).family();
-  QVERIFY2(family == QStringLiteral("Arial") || family == QStringLiteral("Liberation Sans"),
-           qPrintable(family));
-}
-
 void TForm1Test::colours() {
   QCOMPARE(form_->palette().color(QPalette::Window), form_->palette().color(QPalette::Button));
   QCOMPARE(form_->Memo5->palette().color(QPalette::Base), QColor(0xFF, 0xFF, 0xDD));
@@ -282,6 +254,19 @@ void TForm1Test::resizingMovesOnlyCreditLine() {
   QCOMPARE(form_->StaticText1->geometry(), QRect(0, 682, 1000, 18));
   for (qsizetype i = 0; i < panelControls.size(); ++i) {
     QCOMPARE(panelControls[i]->geometry(), before[i]);
+  }
+}
+
+// Made shorter than the panel, the window still shows the credit line at
+// its bottom, and a click there reaches it.
+void TForm1Test::creditLineStaysInSightOverThePanel() {
+  form_->resize(form_->width(), 300);
+  QTRY_COMPARE(form_->height(), 300);
+  const QRect credit = form_->StaticText1->geometry();
+  QCOMPARE(credit.bottom(), form_->height() - 1);
+  QVERIFY(form_->Panel1->geometry().intersects(credit));
+  for (const QPoint point : {credit.center(), credit.topLeft(), credit.bottomRight()}) {
+    QCOMPARE(form_->childAt(point), form_->StaticText1);
   }
 }
 
@@ -325,6 +310,10 @@ void TForm1Test::runReadsPowerBox_data() {
   QTest::newRow("empty") << "" << 2 << "";
   QTest::newRow("lone minus") << "-" << 2 << "-";
   QTest::newRow("fraction") << "2.5" << 2 << "2.5";
+  QTest::newRow("just beyond int32") << "2147483648" << 15 << "15";
+  QTest::newRow("beyond int32") << "99999999999" << 15 << "15";
+  QTest::newRow("forty nines") << QString(40, QLatin1Char('9')) << 15 << "15";
+  QTest::newRow("far below") << "-99999999999" << 2 << "2";
 }
 
 void TForm1Test::runReadsPowerBox() {
@@ -438,6 +427,59 @@ void TForm1Test::startDuringRunIsIgnored() {
                         "9-tuples",
                         "", "No solutions"}));
   QCOMPARE(QApplication::overrideCursor(), nullptr);
+}
+
+void TForm1Test::focusReturnsToTheMethodButton_data() {
+  QTest::addColumn<QString>("power");
+  QTest::addColumn<bool>("stopped");
+  QTest::newRow("finished run") << "3" << false;
+  QTest::newRow("run stopped by a click on STOP") << "9" << true;
+}
+
+// Wherever the focus went during the run (a click on STOP takes it), the
+// button that started the run has it again afterwards, and the next key
+// typed goes to no memo.
+void TForm1Test::focusReturnsToTheMethodButton() {
+  QFETCH(QString, power);
+  QFETCH(bool, stopped);
+  std::unique_ptr<TStopClicker> stop;
+  if (stopped) stop = std::make_unique<TStopClicker>(*form_);
+  RunMethod(form_->Button2, power);
+  stop.reset();
+  QVERIFY(!form_->Stopbtn->isVisible());
+  QCOMPARE(QApplication::focusWidget(), form_->Button2);
+  const QString description = form_->Memo5->toPlainText();
+  const QString results = form_->Memo1->toPlainText();
+  QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("7"));
+  QCOMPARE(form_->Memo5->toPlainText(), description);
+  QCOMPARE(form_->Memo1->toPlainText(), results);
+}
+
+void TForm1Test::enterClicksTheFocusedButton_data() {
+  QTest::addColumn<QString>("button");
+  QTest::addColumn<int>("key");
+  QTest::newRow("Button1, Return") << "Button1" << int(Qt::Key_Return);
+  QTest::newRow("Button2, keypad Enter") << "Button2" << int(Qt::Key_Enter);
+  QTest::newRow("Button3, Return") << "Button3" << int(Qt::Key_Return);
+  QTest::newRow("Stopbtn, Return") << "Stopbtn" << int(Qt::Key_Return);
+  QTest::newRow("Stopbtn, keypad Enter") << "Stopbtn" << int(Qt::Key_Enter);
+  QTest::newRow("View3Btn, Return") << "View3Btn" << int(Qt::Key_Return);
+}
+
+// As Space does; the power box still refuses Enter (its own tests).
+void TForm1Test::enterClicksTheFocusedButton() {
+  QFETCH(QString, button);
+  QFETCH(int, key);
+  auto* pushButton = form_->findChild<QPushButton*>(button);
+  QVERIFY(pushButton != nullptr);
+  pushButton->show();
+  pushButton->setFocus();
+  QVERIFY(pushButton->hasFocus());
+  QSignalSpy clicks(pushButton, &QPushButton::clicked);
+  const Qt::KeyboardModifiers modifiers =
+      key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+  QTest::keyClick(pushButton, static_cast<Qt::Key>(key), modifiers);
+  QCOMPARE(clicks.count(), 1);
 }
 
 void TForm1Test::closeDuringRunWaitsForItsEnd() {
