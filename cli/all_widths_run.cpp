@@ -10,12 +10,12 @@
 #include <unistd.h>
 
 #include "cli/checked_output.h"
+#include "cli/error_line.h"
 #include "cli/exit_codes.h"
 #include "cli/run_journal.h"
 #include "cli/search_tasks.h"
 #include "cli/status_line.h"
 #include "cli/stop_signal.h"
-#include "cli/stream_text.h"
 #include "cli/task_progress.h"
 #include "cli/width_tally.h"
 #include "power_sums/number_text.h"
@@ -126,7 +126,7 @@ class TAllWidthsRun {
         request_.Journal, JournalSearchOf(request_.Spec, request_.Shard, described_), described_,
         TasksInShard(described_.Costs, request_.Shard), SteadyClockSeconds);
     if (!opened.Error.empty()) {
-      WriteLine(stderr, "varnok-cli: " + opened.Error);
+      WriteErrorLine(opened.Error);
       return false;
     }
     journal_ = std::move(opened.Journal);
@@ -144,12 +144,12 @@ class TAllWidthsRun {
     status_.Finish(tally_.Summary(elapsed, separators_) +
                    TasksText(request_, selected_.size(), tasks_.size(), finished_.size()));
     if (outcome.ThreadsUsed < outcome.ThreadsWanted) {
-      WriteLine(stderr, "varnok-cli: only " + std::to_string(outcome.ThreadsUsed) + " of " +
-                            std::to_string(outcome.ThreadsWanted) + " threads could be started");
+      WriteErrorLine("only " + std::to_string(outcome.ThreadsUsed) + " of " +
+                     std::to_string(outcome.ThreadsWanted) + " threads could be started");
     }
     if (!journalError_.empty()) {
-      WriteLine(stderr, "varnok-cli: " + journal_->Path() + ": cannot write the journal: " +
-                            journalError_ + "; the search stopped");
+      WriteErrorLine(journal_->Path() + ": cannot write the journal: " + journalError_ +
+                     "; the search stopped");
       return ExitNotComplete;
     }
     // A search stopped because its numbers could not be written is no Ctrl-C.

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <string_view>
 #include <thread>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "cli/all_widths_run.h"
 #include "cli/arguments.h"
 #include "cli/checked_output.h"
+#include "cli/error_line.h"
 #include "cli/exit_codes.h"
 #include "cli/locale_separators.h"
 #include "cli/merge_run.h"
@@ -28,8 +30,7 @@ unsigned DefaultJobs() {
 }
 
 int ReportUsageError(std::string_view error) {
-  WriteText(stderr, "varnok-cli: ");
-  WriteLine(stderr, error);
+  WriteErrorLine(error);
   WriteText(stderr, UsageSynopsis());
   return ExitUsageError;
 }
@@ -65,8 +66,7 @@ int CloseResults(int status) {
   TCheckedOutput& output = StandardOutput();
   output.Close();
   if (!output.Failed()) return status;
-  WriteText(stderr, "varnok-cli: cannot write the results: ");
-  WriteLine(stderr, std::strerror(output.Error()));
+  WriteErrorLine(std::string("cannot write the results: ") + std::strerror(output.Error()));
   return status == ExitInterrupted ? status : ExitNotComplete;
 }
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "cli/checked_output.h"
+#include "cli/error_line.h"
 #include "cli/exit_codes.h"
 #include "cli/journal_file.h"
 #include "cli/merge.h"
@@ -46,14 +47,14 @@ int RunMerge(const std::vector<std::string>& paths, const TNumberSeparators& sep
     std::string error;
     std::optional<std::string> contents = ReadWholeFile(path, error);
     if (!contents) {
-      WriteLine(stderr, "varnok-cli: " + error);
+      WriteErrorLine(error);
       return ExitUsageError;
     }
     journals.push_back({path, std::move(*contents)});
   }
   const TMerged merged = MergeJournals(journals, TasksOf);
   if (merged.State != TMergeState::Complete) {
-    WriteLine(stderr, "varnok-cli: " + merged.Error);
+    WriteErrorLine(merged.Error);
     return merged.State == TMergeState::Incomplete ? ExitNotComplete : ExitUsageError;
   }
   PrintMerged(merged, SteadyClockSeconds() - start, separators);

@@ -86,8 +86,12 @@ void AppendEscaped(std::string& out, char32_t c) {
   }
 }
 
-void AppendCharacter(std::string& out, std::string_view bytes, char32_t c) {
-  if (c == '\\' || c == '\'') {
+// The two ways text is shown: between quotes, where a backslash and a quote
+// are escaped too, or bare.
+enum class TShown { Quoted, Bare };
+
+void AppendCharacter(std::string& out, std::string_view bytes, char32_t c, TShown shown) {
+  if (shown == TShown::Quoted && (c == '\\' || c == '\'')) {
     out += '\\';
     out += static_cast<char>(c);
   } else if (NeedsEscape(c)) {
@@ -97,26 +101,36 @@ void AppendCharacter(std::string& out, std::string_view bytes, char32_t c) {
   }
 }
 
+// Appends the text as it is shown, up to `limit` characters (each byte that
+// is not UTF-8 counts as one); answers whether all of it was.
+bool AppendShown(std::string& out, std::string_view text, TShown shown, std::size_t limit) {
+  for (std::size_t count = 0; !text.empty(); ++count) {
+    if (count == limit) return false;
+    const TCharacter character = DecodeCharacter(text);
+    if (character.Length == 0) {
+      out += "\\x";
+      AppendHex(out, static_cast<unsigned char>(text[0]), 2);
+      text.remove_prefix(1);
+    } else {
+      AppendCharacter(out, text.substr(0, character.Length), character.CodePoint, shown);
+      text.remove_prefix(character.Length);
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 std::string QuotedArgument(std::string_view argument) {
   std::string quoted(1, '\'');
-  for (std::size_t shown = 0; !argument.empty(); ++shown) {
-    if (shown == QuotedArgumentLength) {
-      quoted += "…";
-      break;
-    }
-    const TCharacter character = DecodeCharacter(argument);
-    if (character.Length == 0) {
-      quoted += "\\x";
-      AppendHex(quoted, static_cast<unsigned char>(argument[0]), 2);
-      argument.remove_prefix(1);
-    } else {
-      AppendCharacter(quoted, argument.substr(0, character.Length), character.CodePoint);
-      argument.remove_prefix(character.Length);
-    }
-  }
+  if (!AppendShown(quoted, argument, TShown::Quoted, QuotedArgumentLength)) quoted += "…";
   return quoted + '\'';
+}
+
+std::string PrintableLine(std::string_view text) {
+  std::string line;
+  AppendShown(line, text, TShown::Bare, std::string_view::npos);
+  return line;
 }
 
 }  // namespace varnok

@@ -18,4 +18,9 @@ inline constexpr std::size_t QuotedArgumentLength = 40;
 // QuotedArgumentLength characters is cut there, and "…" ends it.
 std::string QuotedArgument(std::string_view argument);
 
+// The text with the same escapes but whole, unquoted, and with backslashes
+// and quotes as they are: for messages that hold outside text, such as file
+// names, so that they stay one line of printable text.
+std::string PrintableLine(std::string_view text);
+
 }  // namespace varnok

@@ -22,8 +22,6 @@ TEST_P(QuotedArgumentTest, IsOneLineOfPrintableText) {
   EXPECT_EQ(QuotedArgument(GetParam().Argument), GetParam().Quoted);
 }
 
-const std::string Forty(40, 'x');
-
 INSTANTIATE_TEST_SUITE_P(
     Cases, QuotedArgumentTest,
     testing::Values(TQuoteCase{"3", "'3'"}, TQuoteCase{"", "''"}, TQuoteCase{" 3", "' 3'"},
@@ -52,17 +50,36 @@ INSTANTIATE_TEST_SUITE_P(
                                "'\\x803'"},
                     TQuoteCase{"\xe2\x82", "'\\xe2\\x82'"}, TQuoteCase{"\xc0\xaf", "'\\xc0\\xaf'"},
                     TQuoteCase{"\xed\xa0\x80", "'\\xed\\xa0\\x80'"},
-                    TQuoteCase{"\xf4\x90\x80\x80", "'\\xf4\\x90\\x80\\x80'"},
-                    // Forty characters are shown whole; a longer argument is cut after
-                    // forty characters (not bytes) and ends in an ellipsis.
-                    TQuoteCase{Forty, "'" + Forty + "'"},
-                    TQuoteCase{Forty + "y", "'" + Forty + "\xe2\x80\xa6'"},
-                    TQuoteCase{std::string(100000, '9'),
-                               "'" + std::string(40, '9') + "\xe2\x80\xa6'"},
-                    TQuoteCase{std::string(39, 'x') + "\xc3\xbc\xc3\xbc",
-                               "'" + std::string(39, 'x') + "\xc3\xbc\xe2\x80\xa6'"},
-                    TQuoteCase{std::string(39, 'x') + "\n\n",
-                               "'" + std::string(39, 'x') + "\\n\xe2\x80\xa6'"}));
+                    TQuoteCase{"\xf4\x90\x80\x80", "'\\xf4\\x90\\x80\\x80'"}));
+
+// The text between quotes, and an ellipsis when cut.
+std::string Quoted(std::string inside, bool cut) {
+  inside.insert(0, 1, '\'');
+  if (cut) inside.append("\xe2\x80\xa6");
+  inside.push_back('\'');
+  return inside;
+}
+
+// Forty characters are shown whole; a longer argument is cut after forty
+// characters (not bytes) and ends in an ellipsis.
+TEST(QuotedArgumentCutTest, LongArgumentIsCutAfterFortyCharacters) {
+  const std::string forty(40, 'x');
+  EXPECT_EQ(QuotedArgument(forty), Quoted(forty, false));
+  EXPECT_EQ(QuotedArgument(forty + "y"), Quoted(forty, true));
+  EXPECT_EQ(QuotedArgument(std::string(100000, '9')), Quoted(std::string(40, '9'), true));
+  const std::string thirtyNine(39, 'x');
+  EXPECT_EQ(QuotedArgument(thirtyNine + "\xc3\xbc\xc3\xbc"), Quoted(thirtyNine + "\xc3\xbc", true));
+  EXPECT_EQ(QuotedArgument(thirtyNine + "\n\n"), Quoted(thirtyNine + "\\n", true));
+}
+
+// Outside text inside a message: escaped the same way, yet whole and with
+// its backslashes and quotes as they are.
+TEST(PrintableLineTest, EscapesOnlyWhatBreaksTheLine) {
+  EXPECT_EQ(PrintableLine("/tmp/a b's\\c.journal"), "/tmp/a b's\\c.journal");
+  EXPECT_EQ(PrintableLine("j\n\x1b[2J\xff"), "j\\n\\x1b[2J\\xff");
+  const std::string longName = std::string(200, 'd') + ".journal";
+  EXPECT_EQ(PrintableLine(longName), longName);
+}
 
 }  // namespace
 }  // namespace varnok

@@ -26,6 +26,19 @@ for args in "3" "--method 1 3" "--method 2 5" "--all" "--all --max-width 1" "--h
   expect_failure "Bad file descriptor" "varnok-cli $args >&-"
 done
 
+"$cli" --all --max-width 3 --journal "$scratch/journal" >/dev/null 2>&1 ||
+  fail "varnok-cli --all --max-width 3 --journal failed"
+for closed in ">/dev/full" ">&-"; do
+  status=0
+  if [ "$closed" = ">&-" ]; then
+    "$cli" --merge "$scratch/journal" >&- 2>"$err" </dev/null || status=$?
+    expect_failure "Bad file descriptor" "varnok-cli --merge $closed"
+  else
+    "$cli" --merge "$scratch/journal" >/dev/full 2>"$err" </dev/null || status=$?
+    expect_failure "No space left on device" "varnok-cli --merge $closed"
+  fi
+done
+
 # A method run stops at once: 10^12 candidates for N = 12 are no wait.
 status=0
 timeout 60 "$cli" --method 2 12 >/dev/full 2>"$err" </dev/null || status=$?
