@@ -39,6 +39,14 @@ for closed in ">/dev/full" ">&-"; do
   fi
 done
 
+# With stdout closed, the journal the run opens must not take its place:
+# the run fails, and the journal stays a journal.
+status=0
+"$cli" --all --max-width 3 --journal "$scratch/closed.journal" >&- 2>"$err" </dev/null || status=$?
+expect_failure "Bad file descriptor" "varnok-cli --all --journal FILE >&-"
+run_cli --merge "$scratch/closed.journal"
+[ "$status" -ne 2 ] || fail "--all --journal FILE >&- left no journal: $(cat "$err")"
+
 # A method run stops at once: 10^12 candidates for N = 12 are no wait.
 status=0
 timeout 60 "$cli" --method 2 12 >/dev/full 2>"$err" </dev/null || status=$?
