@@ -1,6 +1,5 @@
 #include "cli/all_widths_run.h"
 
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -135,7 +134,7 @@ class TAllWidthsRun {
   }
 
   void FailJournal() {
-    journalError_ = std::strerror(errno);
+    journalError_ = std::strerror(journal_->Error());
     RequestStop();
   }
 

@@ -4,19 +4,6 @@
 
 namespace varnok {
 
-TJournalWriter::TJournalWriter(TJournalSink& sink, TClock clock, double syncSeconds)
-    : sink_(sink), clock_(std::move(clock)), syncSeconds_(syncSeconds), lastSync_(clock_()) {}
-
-bool TJournalWriter::Write(std::string_view record) {
-  if (!sink_.Append(record)) return false;
-  const double now = clock_();
-  if (now - lastSync_ < syncSeconds_) return true;
-  lastSync_ = now;
-  return sink_.Sync();
-}
-
-bool TJournalWriter::Finish() { return sink_.Sync(); }
-
 TCheckedTasks CheckTaskRecords(std::span<const TTaskRecord> records,
                                std::span<const std::string> keys,
                                const std::vector<bool>& inShard) {

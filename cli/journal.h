@@ -1,35 +1,14 @@
 #pragma once
 
 #include <cstddef>
-#include <functional>
 #include <map>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "cli/journal_format.h"
-#include "cli/journal_sink.h"
 
 namespace varnok {
-
-// Appends the records of a run to its journal: each record goes to the system
-// as soon as it is written, and the journal is synced to the disk when
-// syncSeconds have passed since the last sync, and at Finish.
-class TJournalWriter {
- public:
-  using TClock = std::function<double()>;  // seconds, steady
-
-  TJournalWriter(TJournalSink& sink, TClock clock, double syncSeconds = 2);
-
-  bool Write(std::string_view record);
-  bool Finish();
-
- private:
-  TJournalSink& sink_;
-  TClock clock_;
-  double syncSeconds_;
-  double lastSync_;
-};
 
 // The numbers of the finished tasks, by task index.
 using TFinishedTasks = std::map<std::size_t, std::vector<std::string>>;

@@ -1,17 +1,22 @@
 #pragma once
 
+#include <condition_variable>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "cli/journal.h"
 #include "cli/journal_file.h"
+#include "cli/journal_writer.h"
 #include "cli/search_tasks.h"
 
 namespace varnok {
 
 // The journal of one run: opened, checked against the run's search, and then
-// appended to, one record per finished task.
+// appended to, one record per finished task. A timer thread syncs the records
+// to the disk every few seconds; when it cannot be started, each record is
+// synced as it is written.
 class TRunJournal {
  public:
   struct TOpened;
@@ -28,6 +33,8 @@ class TRunJournal {
   bool Record(std::size_t task, const std::vector<std::string>& numbers);
   // Syncs the journal to the disk.
   bool Finish();
+  // The system's error number once the journal failed.
+  int Error() const { return writer_.Error(); }
 
   const std::string& Path() const { return path_; }
 
@@ -38,7 +45,11 @@ class TRunJournal {
   std::string path_;
   std::unique_ptr<TJournalFile> file_;
   const TSearchTasks& tasks_;
+  void StartTimer();
+
   TJournalWriter writer_;
+  std::condition_variable_any timerWake_;
+  std::jthread timer_;  // last: it stops and is joined before the writer goes
 };
 
 struct TRunJournal::TOpened {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -11,6 +12,7 @@
 #include <unistd.h>
 
 #include "cli/journal_file.h"
+#include "cli/journal_writer.h"
 
 namespace varnok {
 namespace {
@@ -23,12 +25,14 @@ class TRecordingSink final : public TJournalSink {
   }
   bool Sync() override {
     SyncedAfter.push_back(Appended.size());
-    return true;
+    errno = EIO;
+    return !FailSync;
   }
 
   std::vector<std::string> Appended;
   std::vector<std::size_t> SyncedAfter;  // records appended at each sync
   bool FailAppend = false;
+  bool FailSync = false;
 };
 
 TEST(JournalWriter, SyncsEveryFewSecondsAndAtTheEnd) {
@@ -46,11 +50,51 @@ TEST(JournalWriter, SyncsEveryFewSecondsAndAtTheEnd) {
   EXPECT_EQ(sink.SyncedAfter.back(), 6u);
 }
 
-TEST(JournalWriter, FailedAppendIsReported) {
+// The timer syncs a record that waits, once the interval has passed.
+TEST(JournalWriter, TimerSyncsARecordThatWaits) {
+  TRecordingSink sink;
+  double now = 0;
+  TJournalWriter writer(
+      sink, [&now] { return now; }, 2);
+  now = 1;
+  ASSERT_TRUE(writer.Write("x\n"));
+  ASSERT_TRUE(writer.SyncIfDue());
+  EXPECT_TRUE(sink.SyncedAfter.empty());
+  now = 3;
+  ASSERT_TRUE(writer.SyncIfDue());
+  EXPECT_EQ(sink.SyncedAfter, (std::vector<std::size_t>{1}));
+  now = 9;
+  ASSERT_TRUE(writer.SyncIfDue());
+  EXPECT_EQ(sink.SyncedAfter.size(), 1u) << "synced with no record waiting";
+}
+
+TEST(JournalWriter, WithoutATimerSyncsEveryRecord) {
+  TRecordingSink sink;
+  TJournalWriter writer(
+      sink, [] { return 0.0; }, 2);
+  writer.SyncEveryRecord();
+  ASSERT_TRUE(writer.Write("x\n"));
+  ASSERT_TRUE(writer.Write("y\n"));
+  EXPECT_EQ(sink.SyncedAfter, (std::vector<std::size_t>{1, 2}));
+}
+
+TEST(JournalWriter, FailureIsReportedAndKept) {
   TRecordingSink sink;
   sink.FailAppend = true;
   TJournalWriter writer(sink, [] { return 0.0; });
+  errno = ENOSPC;
   EXPECT_FALSE(writer.Write("x\n"));
+  EXPECT_EQ(writer.Error(), ENOSPC);
+  sink.FailAppend = false;
+  EXPECT_FALSE(writer.Write("y\n"));
+  EXPECT_FALSE(writer.Finish());
+
+  TRecordingSink syncing;
+  syncing.FailSync = true;
+  TJournalWriter failingSync(syncing, [] { return 0.0; });
+  ASSERT_TRUE(failingSync.Write("x\n"));
+  EXPECT_FALSE(failingSync.Finish());
+  EXPECT_EQ(failingSync.Error(), EIO);
 }
 
 const std::vector<std::string> Keys = {"1:0", "1:1", "2:0", "2:1"};
