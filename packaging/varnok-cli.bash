@@ -34,7 +34,7 @@ _varnok_cli() {
   $split && return
 
   if [[ $cur == -* ]]; then
-    mapfile -t COMPREPLY < <(compgen -W '$(_parse_help "$1")' -- "$cur")
+    mapfile -t COMPREPLY < <(compgen -W '$(_parse_help "$1" | sort -u)' -- "$cur")
     [[ ${COMPREPLY-} == *= ]] && compopt -o nospace
     return
   fi
