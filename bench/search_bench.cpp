@@ -112,14 +112,16 @@ void BM_Method1_GeneratorWalk(benchmark::State& state) {
 
 // ---- Method 2: counting through the range ---------------------------------
 
+// Unsigned throughout, as a plain loop over positive numbers is best written
+// (bench/plain_counting.cpp is the same loop as a process of its own).
 int ReferenceCounting(int power) {
   const TPowers powers = PowerTable(power);
-  const std::int64_t lower = IntegerPower(10, power - 1);
+  const auto lower = static_cast<std::uint64_t>(IntegerPower(10, power - 1));
   int solutions = 0;
-  for (std::int64_t i = lower / 10 + 1; i <= 10 * lower - 1; ++i) {
-    std::int64_t sum = 0;
-    for (std::int64_t t = i; t != 0; t /= 10) {
-      sum += powers[static_cast<std::size_t>(t % 10)];
+  for (std::uint64_t i = lower / 10 + 1; i <= 10 * lower - 1; ++i) {
+    std::uint64_t sum = 0;
+    for (std::uint64_t t = i; t != 0; t /= 10) {
+      sum += static_cast<std::uint64_t>(powers[t % 10]);
     }
     solutions += sum == i ? 1 : 0;
   }

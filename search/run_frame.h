@@ -67,13 +67,15 @@ class TSearchRun {
   // The separators the view reported when the run began.
   const TNumberSeparators& Separators() const { return separators_; }
 
-  std::int32_t Power = 0;
-  std::array<std::int64_t, 10> DigitPowers{};
-  std::int64_t LowerBound = 0;
-  std::int64_t LoopCount = 0;
-  std::string XTail;
-  double StartTime = 0;  // seconds on the run's clock
-  std::int32_t SolutionCount = 0;
+  // The run state. BeginSearch fills every field; the methods write only
+  // the two noted.
+  std::int32_t Power = 0;                      // N, from the power box
+  std::array<std::int64_t, 10> DigitPowers{};  // d^N for the digits d
+  std::int64_t LowerBound = 0;                 // 10^(N-1); Method 3 sets 10^(k-1) for each pass
+  std::int64_t LoopCount = 0;      // candidates counted by methods 1 and 3, written back by them
+  std::string XTail;               // N - 1 letters "x", after the leading digit in progress lines
+  double StartTime = 0;            // seconds on the run's clock
+  std::int32_t SolutionCount = 0;  // counted by AddSolution
 
  private:
   void FillRunState();
