@@ -1,16 +1,20 @@
 // Runs searches in the real window, shown on the display, as clicks on its
 // method buttons, and prints the total run time each run shows in its status
-// line beside the wall time of the whole click, for bench/window_vs_cli.sh.
+// line beside the wall time of the whole click and the longest time the run
+// went without letting events through (a zero-interval timer's longest gap
+// between two firings), for bench/window_vs_cli.sh.
 //
 //   window_timing METHOD POWER [METHOD POWER ...]     (METHOD 1, 2 or 3)
 //
-// prints one line per run: METHOD POWER SHOWN_SECONDS CLICK_SECONDS
+// prints one line per run: METHOD POWER SHOWN_SECONDS CLICK_SECONDS GAP_MS
 
 #include <QApplication>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTimer>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -27,6 +31,29 @@ double ShownSeconds(const QString& status) {
   const QRegularExpressionMatch match = total.match(status);
   return match.hasMatch() ? match.captured(1).toDouble() : -1;
 }
+
+using TClock = std::chrono::steady_clock;
+
+// Fires whenever events are let through and keeps the longest gap.
+class TGapTimer {
+ public:
+  TGapTimer() {
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+      const TClock::time_point now = TClock::now();
+      longest_ = std::max(longest_, now - last_);
+      last_ = now;
+    });
+    timer_.start(0);
+  }
+  double LongestMilliseconds() const {
+    return std::chrono::duration<double, std::milli>(longest_).count();
+  }
+
+ private:
+  QTimer timer_;
+  TClock::time_point last_ = TClock::now();
+  TClock::duration longest_{};
+};
 
 }  // namespace
 
@@ -51,11 +78,12 @@ int main(int argc, char** argv) {
       return 2;
     }
     form.SpinEdit1->setText(QString::fromLatin1(argv[i + 1]));
-    const auto start = std::chrono::steady_clock::now();
+    const TGapTimer gaps;
+    const TClock::time_point start = TClock::now();
     buttons[method - 1]->click();
-    const std::chrono::duration<double> click = std::chrono::steady_clock::now() - start;
-    std::printf("%d %s %.2f %.2f\n", method, argv[i + 1], ShownSeconds(form.Label2->text()),
-                click.count());
+    const std::chrono::duration<double> click = TClock::now() - start;
+    std::printf("%d %s %.2f %.2f %.1f\n", method, argv[i + 1], ShownSeconds(form.Label2->text()),
+                click.count(), gaps.LongestMilliseconds());
     std::fflush(stdout);
   }
   return 0;

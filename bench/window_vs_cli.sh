@@ -8,7 +8,7 @@
 #
 # BUILD_DIR (default build/release) holds a release build with the window and
 # the benchmarks. The window runs on $DISPLAY, or on an Xvfb display of its
-# own at 96 dpi when none is set. CPU=K pins every run to CPU K. Each time is
+# own at 96 dpi when none is set. CPU=K pins every run to CPU K. Each figure is
 # the median of REPEATS (default 5) runs, the window's and the terminal's
 # taken in turn.
 set -euo pipefail
@@ -46,9 +46,10 @@ ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 cli_seconds() {
   "${pin[@]}" "$cli" --method "$1" "$2" 2>&1 >/dev/null | sed -n 's/^Total run time  \([0-9.]*\) seconds.*/\1/p'
 }
-# The total the window shows in its status line, in seconds.
-window_seconds() {
-  "${pin[@]}" "$window_timing" "$1" "$2" 2>/dev/null | awk '{ print $3 }'
+# The total the window shows in its status line, in seconds, and the longest
+# time the run went without letting events through, in milliseconds.
+window_run() {
+  "${pin[@]}" "$window_timing" "$1" "$2" 2>/dev/null | awk '{ print $3, $5 }'
 }
 # Wall seconds of a whole process.
 process_seconds() {
@@ -59,18 +60,21 @@ process_seconds() {
   awk -v a="$start" -v b="$end" 'BEGIN { printf "%.3f\n", b - a }'
 }
 
-echo "| run | window, s | terminal, s | window / terminal |"
-echo "|---|---:|---:|---:|"
+echo "| run | window, s | terminal, s | window / terminal | longest gap in the window, ms |"
+echo "|---|---:|---:|---:|---:|"
 for run in "1 8" "1 9" "2 8" "2 9"; do
   read -r method power <<<"$run"
-  window=() terminal=()
+  window=() gap=() terminal=()
   for ((i = 0; i < repeats; i++)); do
-    window+=("$(window_seconds "$method" "$power")")
+    read -r seconds milliseconds < <(window_run "$method" "$power")
+    window+=("$seconds")
+    gap+=("$milliseconds")
     terminal+=("$(cli_seconds "$method" "$power")")
   done
   w=$(printf '%s\n' "${window[@]}" | median)
+  g=$(printf '%s\n' "${gap[@]}" | median)
   t=$(printf '%s\n' "${terminal[@]}" | median)
-  echo "| Method $method, N = $power | $w | $t | $(ratio "$w" "$t") |"
+  echo "| Method $method, N = $power | $w | $t | $(ratio "$w" "$t") | $g |"
 done
 
 echo
