@@ -5,7 +5,8 @@
 //
 // draws SAMPLE of the tasks of the search of BASE (power = width, every width
 // up to the bound) uniformly without replacement, with the seed SEED, and runs
-// each one alone on one thread, THREADS of them at a time, timing each. The
+// each one alone on one thread, THREADS of them at a time, timing the thread's
+// processor time for each. The
 // whole search's core time is then estimated twice: as the number of tasks
 // times the mean time of a sampled task, and as the tasks' total estimated
 // cost times the sample's seconds per unit of cost (the ratio estimator, the
@@ -15,7 +16,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -25,6 +25,8 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <time.h>
 
 #include "power_sums/power_sums.h"
 
@@ -36,12 +38,20 @@ struct TSampled {
   double Seconds = 0;
 };
 
+// The processor time of the calling thread: on a machine that other work
+// shares, the wall clock would count the time the thread waited too.
+double ThreadSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 double TimeTask(const TSearchSpec& spec, const std::vector<TTask>& tasks, std::size_t task) {
   const std::atomic<bool> stop{false};
   const std::size_t selected[] = {task};
-  const auto start = std::chrono::steady_clock::now();
+  const double start = ThreadSeconds();
   RunTasks(spec, tasks, selected, 1, stop, [](std::size_t, const std::vector<std::string>&) {});
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  return ThreadSeconds() - start;
 }
 
 std::vector<TSampled> RunSample(const TSearchSpec& spec, const std::vector<TTask>& tasks,
