@@ -15,7 +15,7 @@ rejects() {  # expected message, argument...
   local message=$1
   shift
   run_cli "$@"
-  local what="varnok-cli $(printf "[%s] " "$@")"
+  local what="varnok-cli $(printf "%q " "$@")"
   expect_status 2 "$what"
   [ -s "$out" ] && fail "$what: wrote to stdout"
   [ "$(head -n 1 "$err")" = "varnok-cli: $message" ] ||
