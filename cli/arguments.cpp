@@ -7,13 +7,12 @@
 
 #include "cli/quoted_argument.h"
 #include "power_sums/search_spec.h"
+#include "search/run_frame.h"
 
 namespace varnok {
 
 namespace {
 
-constexpr int MinPower = 2;
-constexpr int MaxPower = 15;
 constexpr long long MaxJobs = 1024;
 constexpr long long MaxShards = 1000000;
 
