@@ -4,7 +4,6 @@
 #include <cstring>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <vector>
 
 #include "cli/all_widths_run.h"
@@ -19,15 +18,11 @@
 #include "cli/stop_signal.h"
 #include "cli/stream_text.h"
 #include "cli/usage.h"
+#include "power_sums/thread_pool.h"
 
 namespace varnok {
 
 namespace {
-
-unsigned DefaultJobs() {
-  const unsigned cores = std::thread::hardware_concurrency();
-  return cores == 0 ? 1 : cores;
-}
 
 int ReportUsageError(std::string_view error) {
   WriteErrorLine(error);
@@ -71,7 +66,7 @@ int CloseResults(int status) {
 }
 
 int Main(std::span<const std::string_view> args) {
-  const TParsedArguments parsed = ParseArguments(args, DefaultJobs());
+  const TParsedArguments parsed = ParseArguments(args, ThreadsFor(0));
   if (!parsed.Error.empty()) return ReportUsageError(parsed.Error);
   return CloseResults(RunMode(parsed.Options));
 }

@@ -27,6 +27,9 @@ struct TTallyFormat {
 
   // The lowest digit whose count is not zero; the tally must not be zero.
   static constexpr int LowestDigit(TTally tally) {
+    if constexpr (sizeof(TTally) == sizeof(std::uint64_t)) {
+      return std::countr_zero(static_cast<std::uint64_t>(tally)) / FieldBits;
+    }
     const auto low = static_cast<std::uint64_t>(tally);
     const int bit = low != 0 ? std::countr_zero(low)
                              : 64 + std::countr_zero(static_cast<std::uint64_t>(tally >> 32 >> 32));
@@ -45,7 +48,9 @@ struct TTallyFormat {
   static constexpr bool ExceedsHeadroom(TTally tally, TTally headroom) {
     TTally sum = 0;
     const bool topCarry = __builtin_add_overflow(tally, headroom, &sum);
-    return topCarry || ((sum ^ tally ^ headroom) & CarryBits) != 0;
+    const bool fieldCarry = ((sum ^ tally ^ headroom) & CarryBits) != 0;
+    // The narrow format's spare bits above its top field catch its carry.
+    return (HasSpareBits ? false : topCarry) | fieldCarry;
   }
 
   // The sum of the counts of the digits 0..digit, which must be at most
@@ -91,6 +96,7 @@ struct TTallyFormat {
     return bits;
   }
 
+  static constexpr bool HasSpareBits = FieldBits * Fields < 8 * int{sizeof(TWord)};
   static constexpr TTally OneInEveryField = FieldBitsFrom(0, Fields - 1);
   // Where the overflow of a field lands: the next field, or the spare bits
   // above the last one.

@@ -111,7 +111,8 @@ class TMultisetWalk {
       ++choices_;
       if (GapCanClose(digit - 1, free - extra, gap)) {  // step 2
         TBranch child{branch.Sum, {}, 0, gap};
-        child.Sum.Add(plan_.Multiple(digit, extra).Digits, plan_.Nibbles);
+        const auto& multiple = plan_.Multiple(digit, extra);
+        child.Sum.Add(multiple.Digits, plan_.Nibbles, multiple.WordsFilled);
         if (IsPastRange(child.Sum)) return;  // step 3: sums grow with the count
         const int count = fewest + extra;
         counts_[static_cast<std::size_t>(digit)] = count;
@@ -166,7 +167,8 @@ class TMultisetWalk {
         highest = width - 1;
       } else {
         TDigits top = branch.Sum;
-        highest = plan_.Lowest.HighestDifference(top.Add(span.Digits, plan_.Nibbles));
+        highest =
+            plan_.Lowest.HighestDifference(top.Add(span.Digits, plan_.Nibbles, span.WordsFilled));
       }
     } else if (highest >= width) {
       highest = branch.Sum.HighestDifference(plan_.Highest);
@@ -186,7 +188,7 @@ class TMultisetWalk {
       const int smaller = TFormat::LowestDigit(added);
       const int count = TFormat::CountIn(added, smaller);
       const auto& multiple = plan_.Multiple(smaller, count);
-      branch.Sum.Add(multiple.Digits, plan_.Nibbles);
+      branch.Sum.Add(multiple.Digits, plan_.Nibbles, multiple.WordsFilled);
       if (IsPastRange(branch.Sum)) return false;
       branch.Gap = AddGaps(branch.Gap, multiple.Gap);
       added -= TFormat::Of(smaller, count);

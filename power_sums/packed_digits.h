@@ -138,22 +138,17 @@ class TPackedDigits {
   // 16 - B so that a carry in base B becomes a binary one; the bias is taken
   // back from the nibbles that did not carry, as one multiple of them. A
   // carry out of the top digit is lost. No step branches on the digits.
+  // The words of `other` from otherWords up must be zero: there only a
+  // carry is taken up, as long as there is one.
   [[gnu::always_inline]] constexpr TPackedDigits& Add(const TPackedDigits& other,
-                                                      const TNibbleBase& base) {
+                                                      const TNibbleBase& base,
+                                                      int otherWords = Words) {
     bool carry = false;
-    for (std::size_t i = 0; i < Words; ++i) {
-      const std::uint64_t biased = words_[i] + base.BiasInEveryNibble;
-      std::uint64_t sum = 0;
-      const bool carryOut = __builtin_add_overflow(biased, other.words_[i], &sum) |
-                            __builtin_add_overflow(sum, std::uint64_t{carry}, &sum);
-      // Bit 4k of carriesIn is the carry that came into nibble k; the carry
-      // out of the top nibble (60..63) is carryOut, whose place is bit 64.
-      const std::uint64_t carriesIn = sum ^ biased ^ other.words_[i];
-      const std::uint64_t quiet =
-          ((~carriesIn & NibbleCarryBits) >> 4) | (std::uint64_t{!carryOut} << 60);
-      words_[i] = sum - quiet * base.Bias;
-      carry = carryOut;
+    std::size_t i = 0;
+    for (; i < static_cast<std::size_t>(otherWords); ++i) {
+      carry = AddToWord(i, other.words_[i], carry, base);
     }
+    for (; carry && i < Words; ++i) carry = AddToWord(i, 0, true, base);
     return *this;
   }
 
@@ -170,6 +165,22 @@ class TPackedDigits {
   }
 
  private:
+  // Adds a word of digits and a carry to word i; answers the carry out.
+  [[gnu::always_inline]] constexpr bool AddToWord(std::size_t i, std::uint64_t other, bool carry,
+                                                  const TNibbleBase& base) {
+    const std::uint64_t biased = words_[i] + base.BiasInEveryNibble;
+    std::uint64_t sum = 0;
+    const bool carryOut = __builtin_add_overflow(biased, other, &sum) |
+                          __builtin_add_overflow(sum, std::uint64_t{carry}, &sum);
+    // Bit 4k of carriesIn is the carry that came into nibble k; the carry
+    // out of the top nibble (60..63) is carryOut, whose place is bit 64.
+    const std::uint64_t carriesIn = sum ^ biased ^ other;
+    const std::uint64_t quiet =
+        ((~carriesIn & NibbleCarryBits) >> 4) | (std::uint64_t{!carryOut} << 60);
+    words_[i] = sum - quiet * base.Bias;
+    return carryOut;
+  }
+
   // The lowest bit of nibbles 1..15: where a carry out of the nibble below
   // arrives.
   static constexpr std::uint64_t NibbleCarryBits = 0x1111'1111'1111'1110ULL;

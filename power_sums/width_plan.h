@@ -19,6 +19,7 @@ template <int Words>
 struct TDigitMultiple {
   TPackedDigits<Words> Digits;  // min(c * d^p, B^w)
   int Places = 0;               // how many digits it has, k
+  int WordsFilled = 0;          // how many words its digits reach
   // B^k - Digits: the least value of the low k digits of a sum that makes
   // adding this multiple carry into place k.
   TPackedDigits<Words> CarryFrom;
@@ -101,6 +102,7 @@ struct TWidthPlan {
         if (multiple.Digits > PastHighest) multiple.Digits = PastHighest;
       }
       multiple.Places = multiple.Digits.HighestDifference(TDigits{}) + 1;
+      multiple.WordsFilled = (multiple.Places + 15) / 16;
       multiple.CarryFrom = multiple.Digits.ComplementBelow(multiple.Places, Nibbles);
       multiple.LowPlaces = TDigits::LowPlaces(multiple.Places);
       multiple.Gap = count * ResidueGap[static_cast<std::size_t>(digit)] % Modulus;
