@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <limits>
 
+#include "numeric/uint128.h"
+
 namespace varnok {
 
 // The number reported for a count that does not fit a signed 64-bit integer.
@@ -10,10 +12,7 @@ inline constexpr std::int64_t CountOverflow = std::numeric_limits<std::int64_t>:
 
 namespace detail {
 
-// Wide enough for a count up to 2^63 - 1 times a factor up to 2^63.
-__extension__ typedef unsigned __int128 TWideCount;
-
-inline constexpr TWideCount CountLimit = static_cast<TWideCount>(CountOverflow);
+inline constexpr TUint128 CountLimit = static_cast<TUint128>(CountOverflow);
 
 }  // namespace detail
 
@@ -28,9 +27,9 @@ constexpr std::int64_t Binomial(std::int64_t m, std::int64_t k) {
   if (k > m - k) {
     k = m - k;
   }
-  detail::TWideCount acc = 1;
+  TUint128 acc = 1;
   for (std::int64_t i = 1; i <= k; ++i) {
-    acc = acc * static_cast<detail::TWideCount>(m - k + i) / static_cast<detail::TWideCount>(i);
+    acc = acc * static_cast<TUint128>(m - k + i) / static_cast<TUint128>(i);
     if (acc > detail::CountLimit) {
       return CountOverflow;
     }
@@ -47,9 +46,9 @@ constexpr std::int64_t PowerTotal(std::int64_t n, std::int64_t r) {
   if (n <= 1) {
     return n;
   }
-  detail::TWideCount acc = 1;
+  TUint128 acc = 1;
   for (std::int64_t i = 0; i < r; ++i) {
-    acc *= static_cast<detail::TWideCount>(n);
+    acc *= static_cast<TUint128>(n);
     if (acc > detail::CountLimit) {
       return CountOverflow;
     }
@@ -63,9 +62,9 @@ constexpr std::int64_t PermutationCount(std::int64_t n, std::int64_t r) {
   if (r > n) {
     return 0;
   }
-  detail::TWideCount acc = 1;
+  TUint128 acc = 1;
   for (std::int64_t i = 0; i < r; ++i) {
-    acc *= static_cast<detail::TWideCount>(n - i);
+    acc *= static_cast<TUint128>(n - i);
     if (acc > detail::CountLimit) {
       return CountOverflow;
     }

@@ -4,9 +4,9 @@
 #include <bit>
 #include <cstdint>
 
-namespace varnok {
+#include "numeric/uint128.h"
 
-__extension__ typedef unsigned __int128 TUint128;
+namespace varnok {
 
 // How many times each digit occurs, packed into one unsigned word TWord of
 // FieldBits bits per digit, digit d in bits FieldBits * d and up. Adding two

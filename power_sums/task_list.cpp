@@ -1,5 +1,8 @@
 #include "power_sums/task_list.h"
 
+#include <algorithm>
+#include <stdexcept>
+
 #include "power_sums/big_integer.h"
 
 namespace varnok {
@@ -41,8 +44,15 @@ void AddWidthTasks(const TSearchSpec& spec, int width, std::vector<TTask>& tasks
 }  // namespace
 
 std::vector<TTask> ListTasks(const TSearchSpec& spec) {
+  const bool powerRuns = spec.FixedPower == 0 ||
+                         (spec.FixedPower >= MinFixedPower && spec.FixedPower <= MaxFixedPower);
+  if (spec.Base < MinBase || spec.Base > MaxBase || !powerRuns) {
+    throw std::invalid_argument("no search of base " + std::to_string(spec.Base) + ", power " +
+                                std::to_string(spec.FixedPower));
+  }
   std::vector<TTask> tasks;
-  for (int width = 1; width <= spec.LastWidth; ++width) {
+  const int lastWidth = std::min(spec.LastWidth, CompletenessBound(spec.Base, spec.FixedPower));
+  for (int width = 1; width <= lastWidth; ++width) {
     AddWidthTasks(spec, width, tasks);
   }
   return tasks;

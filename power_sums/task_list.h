@@ -24,7 +24,9 @@ struct TTask {
 // The tasks of the search, widths in increasing order: the same list on
 // every machine for the same version and spec. Counts whose power sum is
 // already past the width's range, or cannot reach it with the digits left,
-// hold no solution and are left out.
+// hold no solution and are left out, and so are the widths above the
+// completeness bound. Throws std::invalid_argument for a base or a fixed
+// power out of its range.
 std::vector<TTask> ListTasks(const TSearchSpec& spec);
 
 // A short stable text naming the task within its search, "width:top:next".

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <numeric>
+#include <stdexcept>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -58,6 +59,13 @@ TEST(TaskListTest, IsInOrderOfWidthWithStableKeys) {
                              [](const TTask& a, const TTask& b) { return a.Width < b.Width; }));
   EXPECT_EQ(tasks, ListTasks(CompleteSearch(10, 0)));
   EXPECT_EQ(TaskKey({12, 3, 5, 1.0}), "12:3:5");
+}
+
+TEST(TaskListTest, WidthsAboveTheBoundHoldNoTasks) {
+  EXPECT_EQ(ListTasks({10, 0, 65}), ListTasks(CompleteSearch(10, 0)));
+  EXPECT_EQ(ListTasks({12, 5, 9}), ListTasks(CompleteSearch(12, 5)));
+  EXPECT_THROW(ListTasks({17, 0, 3}), std::invalid_argument);
+  EXPECT_THROW(ListTasks({10, 201, 3}), std::invalid_argument);
 }
 
 TEST(RunTasksTest, ThreadsThatCannotStartLeaveTheResultWhole) {
