@@ -85,11 +85,9 @@ void BM_FixedPower(benchmark::State& state) {
   }
 }
 
-BENCHMARK(BM_FixedPower)
-    ->DenseRange(30, 180, 30)
-    ->Arg(200)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+// Orders above 90 take from seconds to hours: docs/performance.md times them
+// with the terminal front end.
+BENCHMARK(BM_FixedPower)->DenseRange(10, 90, 10)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace varnok
