@@ -129,24 +129,24 @@ TRunOutcome RunTasks(const TSearchSpec& spec, const std::vector<TTask>& tasks,
       ++reported;
     }
   };
-  {
-    const THelperThreads helpers(
-        wanted - 1,
-        [&] {
-          while (auto finished = source.WalkNext()) queue.Push(std::move(*finished));
-          queue.HelperDone();
-        },
-        startThread);
-    queue.NotStarted(wanted - 1 - helpers.Started());
-    while (auto finished = source.WalkNext()) {
-      report({std::move(*finished)});
-      report(queue.TakeReady());
-    }
-    for (auto finished = queue.AwaitReady(); !finished.empty(); finished = queue.AwaitReady()) {
-      report(finished);
-    }
-    return {reported == source.Size(), 1 + helpers.Started(), wanted};
+  const THelperThreads helpers(
+      wanted - 1,
+      [&] {
+        while (auto finished = source.WalkNext()) queue.Push(std::move(*finished));
+        queue.HelperDone();
+      },
+      startThread);
+  queue.NotStarted(wanted - 1 - helpers.Started());
+  // The calling thread walks tasks too, and reports what the helpers
+  // finished in between; then it waits for the helpers' last tasks.
+  while (auto finished = source.WalkNext()) {
+    report(std::vector{std::move(*finished)});
+    report(queue.TakeReady());
   }
+  for (auto finished = queue.AwaitReady(); !finished.empty(); finished = queue.AwaitReady()) {
+    report(finished);
+  }
+  return {reported == source.Size(), 1 + helpers.Started(), wanted};
 }
 
 TRunOutcome FindPowerSums(const TSearchSpec& spec, unsigned jobs, const std::atomic<bool>& stop,

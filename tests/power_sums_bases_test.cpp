@@ -110,6 +110,12 @@ struct TTotalCase {
 
 class PowerSumsTotalTest : public testing::TestWithParam<TTotalCase> {};
 
+std::string CaseName(const testing::TestParamInfo<TTotalCase>& param) {
+  const TTotalCase& c = param.param;
+  return c.FixedPower == 0 ? "Base" + std::to_string(c.Base)
+                           : "Power" + std::to_string(c.FixedPower);
+}
+
 // The published totals: every number of every width up to the bound.
 TEST_P(PowerSumsTotalTest, WholeSearchFindsThePublishedTotal) {
   const auto [base, power, total] = GetParam();
@@ -124,7 +130,8 @@ INSTANTIATE_TEST_SUITE_P(Bases, PowerSumsTotalTest,
                                          TTotalCase{4, 0, 11}, TTotalCase{5, 0, 17},
                                          TTotalCase{6, 0, 30}, TTotalCase{7, 0, 59},
                                          TTotalCase{8, 0, 62}, TTotalCase{9, 0, 58},
-                                         TTotalCase{11, 0, 134}, TTotalCase{12, 0, 87}));
+                                         TTotalCase{11, 0, 134}, TTotalCase{12, 0, 87}),
+                         CaseName);
 
 INSTANTIATE_TEST_SUITE_P(Powers, PowerSumsTotalTest,
                          testing::Values(TTotalCase{10, 1, 9}, TTotalCase{10, 2, 1},
@@ -132,7 +139,8 @@ INSTANTIATE_TEST_SUITE_P(Powers, PowerSumsTotalTest,
                                          TTotalCase{10, 5, 7}, TTotalCase{10, 6, 2},
                                          TTotalCase{10, 7, 6}, TTotalCase{10, 8, 4},
                                          TTotalCase{10, 9, 5}, TTotalCase{10, 10, 2},
-                                         TTotalCase{10, 11, 9}, TTotalCase{10, 12, 1}));
+                                         TTotalCase{10, 11, 9}, TTotalCase{10, 12, 1}),
+                         CaseName);
 
 TEST(PowerSumsBasesTest, OneThreadAndSeveralAgreeOnEveryBaseUpToTwelve) {
   for (int base = MinBase; base <= 12; ++base) {
