@@ -93,10 +93,7 @@ class TAllWidthsRun {
     TWidthReports reports(request_.Spec.LastWidth, tasks_, selected_);
     TTaskProgress progress(status_, SteadyClockSeconds, selected_.size(),
                            CostOf(selected_, described_), separators_);
-    for (const auto& [task, numbers] : finished_) {
-      reports.AddTask(task, numbers);
-      progress.CountEarlierTasks(1, numbers.size(), described_.Costs[task]);
-    }
+    TakeJournalledTasks(reports, progress);
     const auto onWidth = [this](int width, const std::vector<std::string>& numbers) {
       tally_.AddWidth(width, numbers.size());
       if (numbers.empty()) return;
@@ -120,6 +117,14 @@ class TAllWidthsRun {
   }
 
  private:
+  // The tasks the journal holds count as done, and their numbers as found.
+  void TakeJournalledTasks(TWidthReports& reports, TTaskProgress& progress) const {
+    for (const auto& [task, numbers] : finished_) {
+      reports.AddTask(task, numbers);
+      progress.CountEarlierTasks(1, numbers.size(), described_.Costs[task]);
+    }
+  }
+
   bool OpenJournal() {
     TRunJournal::TOpened opened = TRunJournal::Open(
         request_.Journal, JournalSearchOf(request_.Spec, request_.Shard, described_), described_,
