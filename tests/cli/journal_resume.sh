@@ -2,8 +2,9 @@
 # A journalled --all run stopped by SIGINT exits 130 with its journal valid;
 # started again with the same journal it runs only the tasks left and prints
 # exactly what one uninterrupted run prints. A torn last record is run again.
-# A journal of another search, a damaged journal and a file that is not a
-# journal are refused with exit status 2 and left unchanged.
+# A journal that cannot be written stops the run with exit status 1. A journal
+# of another search, a damaged journal and a file that is not a journal are
+# refused with exit status 2 and left unchanged.
 # usage: journal_resume.sh VARNOK_CLI SEARCH_ARGUMENT...
 set -u
 cli=$1
@@ -42,6 +43,22 @@ expect_file "$out" "$scratch/whole" "varnok-cli ${search[*]} with a torn last re
 [ "$(wc -l <"$scratch/torn")" -eq "$lines" ] || fail "the torn record's task was not recorded again"
 grep -Eq "; $((lines - 2)) of [0-9]+ tasks from the journal$" "$err" ||
   fail "the torn record was not ignored: $(cat "$err")"
+
+# A journal that cannot be written stops the search with exit status 1 (here
+# the file size limit, its signal ignored, makes the write fail); what it
+# holds is good for the next run.
+narrow=("${search[@]}" --max-width 20)
+run_cli "${narrow[@]}"
+cp "$out" "$scratch/narrow"
+status=0
+(trap '' XFSZ && ulimit -f 1 && exec "$cli" "${narrow[@]}" --journal "$scratch/full" \
+  >"$out" 2>"$err" </dev/null) || status=$?
+expect_status 1 "varnok-cli ${narrow[*]} --journal, the file full"
+tail -n 1 "$err" | grep -q "^varnok-cli: $scratch/full: cannot write the journal: .*; the search stopped$" ||
+  fail "no message for the journal that cannot be written: $(cat "$err")"
+run_cli "${narrow[@]}" --journal "$scratch/full"
+expect_status 0 "varnok-cli ${narrow[*]} --journal, after the file was full"
+expect_file "$out" "$scratch/narrow" "varnok-cli ${narrow[*]} --journal, after the file was full"
 
 # Refused and unchanged: exit 2 and one line naming the file.
 expect_refused() {  # file, message regex, argument...
