@@ -169,7 +169,7 @@ TParsedArguments MethodRunOptions(const TRawArguments& raw) {
   if (raw.Journal) return Failure("--journal is used only with --all");
   if (raw.Base) return Failure("--base is used only with --all");
   if (raw.Power) return Failure("--power is used only with --all");
-  if (raw.Digits) return Failure("--digits is used only with --all");
+  if (raw.Digits) return Failure("--digits is used only with --all or --merge");
   if (raw.Positionals.empty()) return Failure("POWER is missing");
   if (raw.Positionals.size() > 1) {
     return Failure("unexpected argument " + QuotedArgument(raw.Positionals[1]));
@@ -235,13 +235,13 @@ TParsedArguments MergeOptions(const TRawArguments& raw) {
                                     {raw.Shard.has_value(), "--shard"},
                                     {raw.Journal.has_value(), "--journal"},
                                     {raw.Base.has_value(), "--base"},
-                                    {raw.Power.has_value(), "--power"},
-                                    {raw.Digits, "--digits"}}) {
+                                    {raw.Power.has_value(), "--power"}}) {
     if (given) return Failure(std::string(name) + " cannot be used with --merge");
   }
   if (raw.Positionals.empty()) return Failure("--merge needs the journals to merge");
   TCliOptions options;
   options.Mode = TCliMode::Merge;
+  options.Digits = raw.Digits;
   options.Journals.assign(raw.Positionals.begin(), raw.Positionals.end());
   return {options, {}};
 }

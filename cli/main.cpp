@@ -38,7 +38,8 @@ int RunSearch(const TCliOptions& options) {
     return RunAllWidths({spec, options.Jobs, options.Shard, options.Journal, options.Digits},
                         separators);
   }
-  if (options.Mode == TCliMode::Merge) return RunMerge(options.Journals, separators);
+  if (options.Mode == TCliMode::Merge)
+    return RunMerge(options.Journals, options.Digits, separators);
   return RunMethod(options.Method, options.Power, separators);
 }
 

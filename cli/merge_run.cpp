@@ -9,6 +9,7 @@
 #include "cli/merge.h"
 #include "cli/stream_text.h"
 #include "cli/width_tally.h"
+#include "power_sums/number_text.h"
 #include "search/run_frame.h"
 
 namespace varnok {
@@ -21,10 +22,11 @@ std::optional<TSearchTasks> TasksOf(const TJournalSearch& search) {
   return DescribeTasks(ListTasks(*spec));
 }
 
-void PrintMerged(const TMerged& merged, double seconds, const TNumberSeparators& separators) {
+void PrintMerged(const TMerged& merged, bool digits, double seconds,
+                 const TNumberSeparators& separators) {
   TCheckedOutput& output = StandardOutput();
   for (const std::string& number : merged.Numbers) {
-    output.Write(number);
+    output.Write(digits ? DigitsInBase(number, merged.Search.Base) : number);
     output.Write("\n");
   }
   output.Flush();
@@ -40,7 +42,8 @@ void PrintMerged(const TMerged& merged, double seconds, const TNumberSeparators&
 
 }  // namespace
 
-int RunMerge(const std::vector<std::string>& paths, const TNumberSeparators& separators) {
+int RunMerge(const std::vector<std::string>& paths, bool digits,
+             const TNumberSeparators& separators) {
   const double start = SteadyClockSeconds();
   std::vector<TNamedJournal> journals;
   for (const std::string& path : paths) {
@@ -57,7 +60,7 @@ int RunMerge(const std::vector<std::string>& paths, const TNumberSeparators& sep
     WriteErrorLine(merged.Error);
     return merged.State == TMergeState::Incomplete ? ExitNotComplete : ExitUsageError;
   }
-  PrintMerged(merged, SteadyClockSeconds() - start, separators);
+  PrintMerged(merged, digits, SteadyClockSeconds() - start, separators);
   return ExitFinished;
 }
 

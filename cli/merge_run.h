@@ -9,7 +9,9 @@ namespace varnok {
 
 // Merges the journals of the shards of one search: when they hold every task,
 // prints the numbers exactly as one whole run prints them, and a summary
-// saying that the search is complete. Answers the exit status.
-int RunMerge(const std::vector<std::string>& paths, const TNumberSeparators& separators);
+// saying that the search is complete; with `digits`, the numbers in the
+// search's base. Answers the exit status.
+int RunMerge(const std::vector<std::string>& paths, bool digits,
+             const TNumberSeparators& separators);
 
 }  // namespace varnok

@@ -8,7 +8,7 @@ constexpr std::string_view Help =
     "usage: varnok-cli [--method 1|2|3] POWER\n"
     "       varnok-cli --all [--base B] [--power P] [--max-width W] [--jobs J] [--digits]\n"
     "                        [--shard K/N] [--journal FILE]\n"
-    "       varnok-cli --merge JOURNAL...\n"
+    "       varnok-cli --merge [--digits] JOURNAL...\n"
     "       varnok-cli --help | --version\n"
     "\n"
     "Searches for the integers that equal the sum of the POWER-th powers of\n"

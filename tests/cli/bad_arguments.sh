@@ -94,7 +94,7 @@ rejects "--power is given more than once" --all --power 3 --power 4
 rejects "--digits takes no value" --all --digits=yes
 rejects "--base is used only with --all" --base 12 3
 rejects "--power is used only with --all" --power=3
-rejects "--digits is used only with --all" 3 --digits
+rejects "--digits is used only with --all or --merge" 3 --digits
 
 jobs="--jobs must be an integer from 1 to 1024, got"
 rejects "$jobs '0'" --all --jobs 0

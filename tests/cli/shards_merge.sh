@@ -33,6 +33,13 @@ expect_one_line "$err" \
   "varnok-cli --merge of $shards shards"
 sort -n "$scratch"/out* | cmp -s - "$scratch/whole" || fail "the shards' own numbers are not the whole"
 
+# In the search's own digits, as the whole run prints them.
+run_cli "${search[@]}" --digits
+cp "$out" "$scratch/whole_digits"
+run_cli --merge --digits "${journals[@]}"
+expect_status 0 "varnok-cli --merge --digits of $shards shards"
+expect_file "$out" "$scratch/whole_digits" "varnok-cli --merge --digits of $shards shards"
+
 # A journal given twice is the same shard twice, agreeing: still complete.
 run_cli --merge "${journals[@]}" "${journals[0]}"
 expect_status 0 "varnok-cli --merge with a shard twice"
