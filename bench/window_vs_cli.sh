@@ -8,9 +8,10 @@
 #
 # BUILD_DIR (default build/release) holds a release build with the window and
 # the benchmarks. The window runs on $DISPLAY, or on an Xvfb display of its
-# own at 96 dpi when none is set. CPU=K pins every run to CPU K. Each figure is
-# the median of REPEATS (default 5) runs, the window's and the terminal's
-# taken in turn.
+# own at 96 dpi when none is set. CPU=K pins every run to CPU K. Each time is
+# the fastest of REPEATS (default 5) runs, the one least disturbed by other
+# work on the machine, the window's and the terminal's taken in turn; each
+# gap is the median.
 set -euo pipefail
 
 build=${1:-build/release}
@@ -39,6 +40,7 @@ if [ -z "${DISPLAY:-}" ]; then
   export DISPLAY=:$display_number
 fi
 
+fastest() { sort -g | head -n 1; }
 median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 
@@ -71,9 +73,9 @@ for run in "1 8" "1 9" "2 8" "2 9"; do
     gap+=("$milliseconds")
     terminal+=("$(cli_seconds "$method" "$power")")
   done
-  w=$(printf '%s\n' "${window[@]}" | median)
+  w=$(printf '%s\n' "${window[@]}" | fastest)
   g=$(printf '%s\n' "${gap[@]}" | median)
-  t=$(printf '%s\n' "${terminal[@]}" | median)
+  t=$(printf '%s\n' "${terminal[@]}" | fastest)
   echo "| Method $method, N = $power | $w | $t | $(ratio "$w" "$t") | $g |"
 done
 
@@ -85,7 +87,7 @@ for ((i = 0; i < repeats; i++)); do
   search+=("$(process_seconds "$cli" --method 2 8)")
   loop+=("$(process_seconds "$plain" 8)")
 done
-s=$(printf '%s\n' "${search[@]}" | median)
-l=$(printf '%s\n' "${loop[@]}" | median)
+s=$(printf '%s\n' "${search[@]}" | fastest)
+l=$(printf '%s\n' "${loop[@]}" | fastest)
 echo "| \`varnok-cli --method 2 8\` | $s | $(ratio "$s" "$l") |"
 echo "| \`plain_counting 8\` | $l | 1.00 |"
