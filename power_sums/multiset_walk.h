@@ -107,6 +107,7 @@ class TMultisetWalk {
     // to come are not in it.
     const int fewest = TFormat::CountIn(branch.Prefix.Tally, digit);
     const int free = remaining - TFormat::CountUpTo(branch.Prefix.Tally, digit);
+    const int gapStep = GapOf(digit);
     for (int extra = 0, gap = branch.Gap; extra <= free && !stopped_; ++extra) {
       ++choices_;
       if (GapCanClose(digit - 1, free - extra, gap)) {  // step 2
@@ -121,13 +122,13 @@ class TMultisetWalk {
           Descend(digit - 1, remaining - count, child);
         }
       }
-      gap = AddGaps(gap, GapOf(digit));
+      gap = AddGaps(gap, gapStep);
     }
   }
 
   // Whether the sum is past the highest w-digit number: the walk's sums
   // stay below B^(w + 1) (see TWidthPlan).
-  bool IsPastRange(const TDigits& sum) const { return sum.Digit(plan_.Width) != 0; }
+  bool IsPastRange(const TDigits& sum) const { return sum.Digit(plan_.PastPlace) != 0; }
 
   // A number leaves the same remainder modulo B - 1 as its digit sum, so the
   // gaps d^p - d of its digits add up to a multiple of B - 1: whether the
@@ -160,7 +161,7 @@ class TMultisetWalk {
     const int width = plan_.Width;
     const auto& span = plan_.Multiple(digit, free);
     int highest = HighestChangedPlace(span, branch.Sum);
-    const bool belowRange = branch.Sum.Digit(width - 1) == 0;
+    const bool belowRange = branch.Sum.Digit(plan_.TopPlace) == 0;
     if (belowRange) {
       if (highest < width - 1) return false;  // sum + m is below the range too
       if (highest >= width) {

@@ -51,10 +51,21 @@ class TPackedDigits {
     return result;
   }
 
-  // The digit at the given place, 0 being the units.
-  constexpr int Digit(int place) const {
+  // Where a place's digit is kept: its word and the shift of its nibble.
+  struct TPlace {
+    unsigned Word = 0;
+    unsigned Shift = 0;
+  };
+
+  static constexpr TPlace PlaceOf(int place) {
     const auto at = static_cast<unsigned>(place);
-    return static_cast<int>((words_[at / 16] >> (4 * (at % 16))) & 0xF);
+    return {at / 16, 4 * (at % 16)};
+  }
+
+  // The digit at the given place, 0 being the units.
+  constexpr int Digit(int place) const { return Digit(PlaceOf(place)); }
+  constexpr int Digit(const TPlace& place) const {
+    return static_cast<int>((words_[place.Word] >> place.Shift) & 0xF);
   }
 
   // The 16 digits from `lowPlace` up as one word, the digit at lowPlace in

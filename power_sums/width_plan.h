@@ -52,6 +52,8 @@ struct TWidthPlan {
         Lowest(FromBig(BigPower(Base, width - 1))),
         PastHighest(FromBig(BigPower(Base, width))),
         Highest(FromBig(BigPower(Base, width) - 1)),
+        TopPlace(TDigits::PlaceOf(width - 1)),
+        PastPlace(TDigits::PlaceOf(width)),
         ByteTallies(TFormat::MakeByteTallies(Base)) {
     for (int digit = 0; digit < Base; ++digit) {
       MultiplesOf[static_cast<std::size_t>(digit)] = &MultipleAt(digit, 0);
@@ -81,9 +83,11 @@ struct TWidthPlan {
   // (d^p - d) mod (B - 1): what a digit d adds to the difference between a
   // number and its digit sum, modulo B - 1.
   std::array<int, 16> ResidueGap{};
-  TDigits Lowest;       // B^(w - 1)
-  TDigits PastHighest;  // B^w
-  TDigits Highest;      // B^w - 1
+  TDigits Lowest;                      // B^(w - 1)
+  TDigits PastHighest;                 // B^w
+  TDigits Highest;                     // B^w - 1
+  typename TDigits::TPlace TopPlace;   // w - 1, the place of a w-digit number's leading digit
+  typename TDigits::TPlace PastPlace;  // w, whose digit is not zero in a sum past the range
   std::array<typename TFormat::TTally, 256> ByteTallies;
 
  private:
