@@ -9,31 +9,37 @@
 namespace varnok {
 
 // How many times each digit occurs, packed into one unsigned word TWord of
-// FieldBits bits per digit, digit d in bits FieldBits * d and up. Adding two
-// tallies adds every count at once as long as none passes FieldMax.
-template <class TWord, int FieldBits>
+// FieldBits bits per digit, digit d in bits FieldBits * (d - FirstDigit) and
+// up. Adding two tallies adds every count at once as long as none passes
+// FieldMax. With FirstDigit 1 the zeros are not tallied (Of(0, c) is 0): a
+// tally of the digits of some places still tells how many zeros they hold,
+// the places less its other counts (see CountAbove).
+template <class TWord, int FieldBits, int FirstDigit = 0>
 struct TTallyFormat {
   using TTally = TWord;
   static constexpr int Fields = static_cast<int>(sizeof(TWord)) * 8 / FieldBits;
   static constexpr int FieldMax = (1 << FieldBits) - 1;
+  static constexpr int LowestTallied = FirstDigit;
+  static constexpr int Digits = FirstDigit + Fields;  // digits 0..Digits - 1 can be counted
 
   static constexpr TTally Of(int digit, int count = 1) {
-    return static_cast<TTally>(count) << (FieldBits * digit);
+    return digit < FirstDigit ? TTally{0} : FieldOf(digit - FirstDigit, count);
   }
 
+  // The count of a digit from FirstDigit up.
   static constexpr int CountIn(TTally tally, int digit) {
-    return static_cast<int>((tally >> (FieldBits * digit)) & FieldMax);
+    return static_cast<int>((tally >> (FieldBits * (digit - FirstDigit))) & FieldMax);
   }
 
   // The lowest digit whose count is not zero; the tally must not be zero.
   static constexpr int LowestDigit(TTally tally) {
     if constexpr (sizeof(TTally) == sizeof(std::uint64_t)) {
-      return std::countr_zero(static_cast<std::uint64_t>(tally)) / FieldBits;
+      return FirstDigit + std::countr_zero(static_cast<std::uint64_t>(tally)) / FieldBits;
     }
     const auto low = static_cast<std::uint64_t>(tally);
     const int bit = low != 0 ? std::countr_zero(low)
                              : 64 + std::countr_zero(static_cast<std::uint64_t>(tally >> 32 >> 32));
-    return bit / FieldBits;
+    return FirstDigit + bit / FieldBits;
   }
 
   // The headroom tally of a digit allowed `count` times: adding it to a
@@ -53,12 +59,13 @@ struct TTallyFormat {
     return (HasSpareBits ? false : topCarry) | fieldCarry;
   }
 
-  // The sum of the counts of the digits 0..digit, which must be at most
-  // FieldMax.
-  static constexpr int CountUpTo(TTally tally, int digit) {
-    const int shift = FieldBits * (digit + 1);
-    const TTally low = shift >= FieldBits * Fields ? tally : tally & ((TTally{1} << shift) - 1);
-    return static_cast<int>((low * OneInEveryField) >> (FieldBits * (Fields - 1)) & FieldMax);
+  // The sum of the counts of the digits above `digit` (at least
+  // FirstDigit - 1), which must be at most FieldMax. A tally of `places`
+  // digits holds places - CountAbove(tally, d) digits 0..d.
+  static constexpr int CountAbove(TTally tally, int digit) {
+    const int shift = FieldBits * (digit + 1 - FirstDigit);
+    const TTally high = shift >= FieldBits * Fields ? TTally{0} : tally >> shift;
+    return static_cast<int>((high * OneInEveryField) >> (FieldBits * (Fields - 1)) & FieldMax);
   }
 
   // The tally of the lowest `count` (at most 16) nibbles of a packed-digit
@@ -85,13 +92,17 @@ struct TTallyFormat {
   }
 
  private:
+  static constexpr TTally FieldOf(int field, int count = 1) {
+    return static_cast<TTally>(count) << (FieldBits * field);
+  }
+
   // The lowest bit of each field from firstField up to lastField, as far as
   // the word reaches.
   static constexpr TTally FieldBitsFrom(int firstField, int lastField) {
     TTally bits = 0;
     for (int field = firstField; field <= lastField && FieldBits * field < 8 * int{sizeof(TWord)};
          ++field) {
-      bits |= Of(field);
+      bits |= FieldOf(field);
     }
     return bits;
   }
@@ -103,8 +114,12 @@ struct TTallyFormat {
   static constexpr TTally CarryBits = FieldBitsFrom(1, Fields);
 };
 
-// Ten digits of counts up to 63: bases up to 10, widths up to 63.
-using TNarrowTally = TTallyFormat<std::uint64_t, 6>;
+// The 64-bit tallies leave the zeros out, so that a field more fits: each
+// takes a fifth to a quarter less time than the 128-bit one where it holds.
+// The digits 1..10 with counts up to 63: bases up to 11, widths up to 63.
+using TNarrowTally = TTallyFormat<std::uint64_t, 6, 1>;
+// The digits 1..9 with counts up to 127: bases up to 10, widths up to 127.
+using TNarrowLongTally = TTallyFormat<std::uint64_t, 7, 1>;
 // Sixteen digits of counts up to 255: every base, widths up to 255.
 using TWideTally = TTallyFormat<TUint128, 8>;
 

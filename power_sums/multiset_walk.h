@@ -83,6 +83,11 @@ class TMultisetWalk {
     int Gap;          // of the same digits, modulo B - 1 (see GapCanClose)
   };
 
+  // How many of the prefix's digits are at most `digit`.
+  static int SmallDigitsIn(const TPrefix& prefix, int digit) {
+    return prefix.Length - TFormat::CountAbove(prefix.Tally, digit);
+  }
+
   int GapOf(int digit) const { return plan_.ResidueGap[static_cast<std::size_t>(digit)]; }
 
   // The sum of two gaps modulo B - 1.
@@ -106,7 +111,7 @@ class TMultisetWalk {
     // Step 1: the prefix holds `fewest` of this digit; `free` of the digits
     // to come are not in it.
     const int fewest = TFormat::CountIn(branch.Prefix.Tally, digit);
-    const int free = remaining - TFormat::CountUpTo(branch.Prefix.Tally, digit);
+    const int free = remaining - SmallDigitsIn(branch.Prefix, digit);
     const int gapStep = GapOf(digit);
     for (int extra = 0, gap = branch.Gap; extra <= free && !stopped_; ++extra) {
       ++choices_;
@@ -147,7 +152,7 @@ class TMultisetWalk {
     branch.Prefix = known;
     if (!ExtendPrefix(digit, free, remaining, branch)) return false;
     if (!AddFixedDigits(digit, known.Tally, branch)) return false;
-    const int fixed = TFormat::CountUpTo(branch.Prefix.Tally, digit);
+    const int fixed = SmallDigitsIn(branch.Prefix, digit);
     return GapCanClose(digit, remaining - fixed, branch.Gap);
   }
 
@@ -176,7 +181,7 @@ class TMultisetWalk {
     }
     branch.Prefix = PrefixAbove(branch.Prefix, belowRange ? plan_.Lowest : branch.Sum, highest);
     return !TFormat::ExceedsHeadroom(branch.Prefix.Tally, branch.Headroom) &&
-           TFormat::CountUpTo(branch.Prefix.Tally, digit) <= remaining;
+           SmallDigitsIn(branch.Prefix, digit) <= remaining;
   }
 
   // Counts into the branch's sum and gap the digits 1..digit that its

@@ -14,8 +14,10 @@ namespace {
 
 // The widest sums: width + 1 digits of the widest plan, 16 digits a word.
 constexpr int MaxWords = (MaxFixedPower + 16) / 16;
-// The narrow tally serves bases up to 10 and widths up to 63, four words.
+// The narrow tally serves widths up to 63, four words; the narrow long one
+// widths up to 127, eight words.
 constexpr int MaxNarrowWords = 4;
+constexpr int MaxNarrowLongWords = 8;
 
 template <class TFormat, std::size_t... Words>
 auto PlanTypes(std::index_sequence<Words...>) -> std::variant<TWidthPlan<Words + 1, TFormat>...>;
@@ -24,8 +26,11 @@ template <class... TLeft, class... TRight>
 auto Join(std::variant<TLeft...>, std::variant<TRight...>) -> std::variant<TLeft..., TRight...>;
 
 using TNarrowPlans = decltype(PlanTypes<TNarrowTally>(std::make_index_sequence<MaxNarrowWords>{}));
+using TNarrowLongPlans =
+    decltype(PlanTypes<TNarrowLongTally>(std::make_index_sequence<MaxNarrowLongWords>{}));
 using TWidePlans = decltype(PlanTypes<TWideTally>(std::make_index_sequence<MaxWords>{}));
-using TAnyPlan = decltype(Join(std::declval<TNarrowPlans>(), std::declval<TWidePlans>()));
+using TAnyPlan = decltype(Join(Join(std::declval<TNarrowPlans>(), std::declval<TNarrowLongPlans>()),
+                               std::declval<TWidePlans>()));
 
 template <std::size_t Index>
 TAnyPlan PlanAt(std::size_t index, const TSearchSpec& spec, int width) {
@@ -35,14 +40,23 @@ TAnyPlan PlanAt(std::size_t index, const TSearchSpec& spec, int width) {
   return TAnyPlan(std::in_place_index<Index>, spec, width);
 }
 
+template <class TFormat>
+bool TallyHolds(const TSearchSpec& spec, int width, int words, int maxWords) {
+  return spec.Base <= TFormat::Digits && width <= TFormat::FieldMax && words <= maxWords;
+}
+
 // Each width gets just enough words for the sums its walk handles, which
-// have up to width + 1 digits, and the narrower tally where it holds.
+// have up to width + 1 digits, and the first tally that holds it, the
+// 64-bit ones first.
 TAnyPlan MakePlan(const TSearchSpec& spec, int width) {
   const int words = width / 16 + 1;
-  const bool narrow = spec.Base <= TNarrowTally::Fields && width <= TNarrowTally::FieldMax &&
-                      words <= MaxNarrowWords;
-  const auto index = static_cast<std::size_t>(narrow ? words - 1 : MaxNarrowWords + words - 1);
-  return PlanAt<0>(index, spec, width);
+  int index = MaxNarrowWords + MaxNarrowLongWords + words - 1;
+  if (TallyHolds<TNarrowTally>(spec, width, words, MaxNarrowWords)) {
+    index = words - 1;
+  } else if (TallyHolds<TNarrowLongTally>(spec, width, words, MaxNarrowLongWords)) {
+    index = MaxNarrowWords + words - 1;
+  }
+  return PlanAt<0>(static_cast<std::size_t>(index), spec, width);
 }
 
 }  // namespace

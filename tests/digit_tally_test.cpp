@@ -8,7 +8,7 @@ namespace {
 template <class TFormat>
 class DigitTallyTest : public testing::Test {};
 
-using TFormats = testing::Types<TNarrowTally, TWideTally>;
+using TFormats = testing::Types<TNarrowTally, TNarrowLongTally, TWideTally>;
 TYPED_TEST_SUITE(DigitTallyTest, TFormats);
 
 TYPED_TEST(DigitTallyTest, WindowTallyCountsOnlyTheGivenPlaces) {
@@ -17,7 +17,7 @@ TYPED_TEST(DigitTallyTest, WindowTallyCountsOnlyTheGivenPlaces) {
   // Digits 9, 0, 0, 7, 3, 3, 3 from the lowest nibble up, then a 5 left out.
   const typename F::TTally tally = F::OfWindow(table, 0x5'333'7009, 7);
   EXPECT_EQ(F::CountIn(tally, 9), 1);
-  EXPECT_EQ(F::CountIn(tally, 0), 2);
+  EXPECT_EQ(7 - F::CountAbove(tally, 0), 2);  // the zeros, tallied or not
   EXPECT_EQ(F::CountIn(tally, 7), 1);
   EXPECT_EQ(F::CountIn(tally, 3), 3);
   EXPECT_EQ(F::CountIn(tally, 5), 0);
@@ -27,15 +27,16 @@ TYPED_TEST(DigitTallyTest, WindowTallyCountsOnlyTheGivenPlaces) {
 
 TYPED_TEST(DigitTallyTest, HeadroomFlagsOnlyACountAboveItsLimit) {
   using F = TypeParam;
-  const int top = F::Fields - 1;
+  const int low = F::LowestTallied;
+  const int top = F::Digits - 1;
   struct TCase {
     int digit, limit, count;
     bool exceeds;
   };
-  for (const TCase c : {TCase{0, 3, 3, false}, TCase{0, 3, 4, true}, TCase{top, 0, 0, false},
+  for (const TCase c : {TCase{low, 3, 3, false}, TCase{low, 3, 4, true}, TCase{top, 0, 0, false},
                         TCase{top, 0, 1, true}, TCase{5, 60, 60, false}, TCase{4, 59, 60, true}}) {
     // Other digits near their own limits must not disturb the answer.
-    const int other = (c.digit + 1) % F::Fields;
+    const int other = low + (c.digit - low + 1) % F::Fields;
     const auto headroom = F::HeadroomOf(c.digit, c.limit) + F::HeadroomOf(other, 5);
     const auto tally = F::Of(c.digit, c.count) + F::Of(other, 5);
     EXPECT_EQ(F::ExceedsHeadroom(tally, headroom), c.exceeds) << c.digit << " " << c.count;
@@ -43,14 +44,16 @@ TYPED_TEST(DigitTallyTest, HeadroomFlagsOnlyACountAboveItsLimit) {
   EXPECT_FALSE(F::ExceedsHeadroom(F::Of(2, 60) + F::Of(3, 60), F::HeadroomOf(top, 1)));
 }
 
-TYPED_TEST(DigitTallyTest, CountUpToAddsTheSmallDigits) {
+TYPED_TEST(DigitTallyTest, CountAboveAddsTheLargeDigits) {
   using F = TypeParam;
-  const int top = F::Fields - 1;
-  const auto tally = F::Of(0, 2) + F::Of(1, 3) + F::Of(4, 5) + F::Of(top, 50);
-  EXPECT_EQ(F::CountUpTo(tally, 0), 2);
-  EXPECT_EQ(F::CountUpTo(tally, 3), 5);
-  EXPECT_EQ(F::CountUpTo(tally, top - 1), 10);
-  EXPECT_EQ(F::CountUpTo(tally, top), 60);
+  const int low = F::LowestTallied;
+  const int top = F::Digits - 1;
+  const auto tally = F::Of(low, 2) + F::Of(low + 1, 3) + F::Of(4, 5) + F::Of(top, 50);
+  EXPECT_EQ(F::CountAbove(tally, low - 1), 60);
+  EXPECT_EQ(F::CountAbove(tally, low), 58);
+  EXPECT_EQ(F::CountAbove(tally, 3), 55);
+  EXPECT_EQ(F::CountAbove(tally, top - 1), 50);
+  EXPECT_EQ(F::CountAbove(tally, top), 0);
   EXPECT_EQ(F::LowestDigit(F::Of(top, 2) + F::Of(7, 1)), 7);
   EXPECT_EQ(F::LowestDigit(F::Of(top, 2)), top);
 }
@@ -60,9 +63,21 @@ TEST(WideTallyTest, HoldsSixteenDigitsAndLongCounts) {
   const auto tally = TWideTally::OfWindow(table, 0xfedc'ba98'7654'3210ULL, 16);
   for (int digit = 0; digit < 16; ++digit) EXPECT_EQ(TWideTally::CountIn(tally, digit), 1);
   const auto many = TWideTally::Of(15, 200) + TWideTally::Of(0, 40);
-  EXPECT_EQ(TWideTally::CountUpTo(many, 15), 240);
+  EXPECT_EQ(TWideTally::CountAbove(many, -1), 240);
+  EXPECT_EQ(TWideTally::CountAbove(many, 0), 200);
   EXPECT_TRUE(TWideTally::ExceedsHeadroom(many, TWideTally::HeadroomOf(15, 199)));
   EXPECT_FALSE(TWideTally::ExceedsHeadroom(many, TWideTally::HeadroomOf(15, 200)));
+}
+
+TEST(NarrowLongTallyTest, CountsUpTo127AndLeavesTheZerosOut) {
+  using F = TNarrowLongTally;
+  EXPECT_EQ(F::Of(0, 5), F::TTally{0});
+  const auto many = F::Of(9, 120) + F::Of(1, 7);
+  EXPECT_EQ(F::CountIn(many, 9), 120);
+  EXPECT_EQ(F::CountAbove(many, 1), 120);
+  EXPECT_FALSE(F::ExceedsHeadroom(many, F::HeadroomOf(9, 120) + F::HeadroomOf(1, 7)));
+  EXPECT_TRUE(F::ExceedsHeadroom(many, F::HeadroomOf(9, 119)));
+  EXPECT_TRUE(F::ExceedsHeadroom(many, F::HeadroomOf(1, 6)));
 }
 
 }  // namespace

@@ -1,0 +1,46 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "power_sums/digit_tally.h"
+#include "power_sums/multiset_walk.h"
+
+namespace varnok {
+namespace {
+
+struct TWalked {
+  std::vector<std::string> Found;
+  std::uint64_t Choices = 0;
+};
+
+template <class TFormat>
+TWalked WalkWith(const TSearchSpec& spec, int width, int topCount, int nextCount) {
+  const TWidthPlan<5, TFormat> plan(spec, width);
+  const std::atomic<bool> stop{false};
+  TMultisetWalk walk(plan, stop);
+  TWalked walked;
+  walk.WalkFrom(topCount, nextCount, walked.Found);
+  walked.Choices = walk.Choices();
+  return walked;
+}
+
+// A number of 64 digits, with three 9s and ten 8s, equals the sum of the
+// 66th powers of its digits. Its task, walked with the 64-bit tally of long
+// counts and with the 128-bit one, makes the same choices and finds it: a
+// count that overflowed its field would prune differently.
+TEST(TallyFormatsWalkTest, LongCountsWalkAsTheWideTallyDoes) {
+  const TSearchSpec spec{10, 66, 64};
+  const TWalked narrow = WalkWith<TNarrowLongTally>(spec, 64, 3, 10);
+  const TWalked wide = WalkWith<TWideTally>(spec, 64, 3, 10);
+  EXPECT_EQ(narrow.Found, std::vector<std::string>{
+                              "2869032556128948648730781914863325788554564820004337576337232668"});
+  EXPECT_EQ(narrow.Found, wide.Found);
+  EXPECT_EQ(narrow.Choices, wide.Choices);
+  EXPECT_GT(narrow.Choices, 0U);
+}
+
+}  // namespace
+}  // namespace varnok
