@@ -181,8 +181,9 @@ class TPackedDigits {
                                                   const TNibbleBase& base) {
     const std::uint64_t biased = words_[i] + base.BiasInEveryNibble;
     std::uint64_t sum = 0;
-    const bool carryOut = __builtin_add_overflow(biased, other, &sum) |
-                          __builtin_add_overflow(sum, std::uint64_t{carry}, &sum);
+    const bool carriedByOther = __builtin_add_overflow(biased, other, &sum);
+    const bool carriedByCarry = __builtin_add_overflow(sum, std::uint64_t{carry}, &sum);
+    const bool carryOut = carriedByOther || carriedByCarry;
     // Bit 4k of carriesIn is the carry that came into nibble k; the carry
     // out of the top nibble (60..63) is carryOut, whose place is bit 64.
     const std::uint64_t carriesIn = sum ^ biased ^ other;
