@@ -12,12 +12,12 @@ namespace varnok {
 namespace {
 
 // How many digit counts the walk tries over every task of the search.
-std::uint64_t ChoicesOf(const TSearchSpec& spec) {
+std::uint64_t ChoicesOf(const TSearchScope& scope) {
   const std::atomic<bool> stop{false};
   std::uint64_t choices = 0;
-  const std::vector<TTask> tasks = ListTasks(spec);
+  const std::vector<TTask> tasks = ListTasks(scope);
   for (std::size_t first = 0; first < tasks.size();) {
-    const TWidthEngine engine(spec, tasks[first].Width);
+    const TWidthEngine engine(scope, tasks[first].Width);
     std::size_t next = first;
     for (; next < tasks.size() && tasks[next].Width == tasks[first].Width; ++next) {
       std::vector<std::string> found;
@@ -33,18 +33,18 @@ std::uint64_t ChoicesOf(const TSearchSpec& spec) {
 // list, plans, threads and the in-order report included. Reports the numbers
 // found and the digit counts tried.
 void BM_CompleteSearch(benchmark::State& state) {
-  const TSearchSpec spec =
+  const TSearchScope scope =
       CompleteSearch(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   const auto jobs = static_cast<unsigned>(state.range(2));
   const std::atomic<bool> stop{false};
   std::size_t found = 0;
   for (auto _ : state) {
     found = 0;
-    FindPowerSums(spec, jobs, stop,
+    FindPowerSums(scope, jobs, stop,
                   [&](int, const std::vector<std::string>& numbers) { found += numbers.size(); });
     benchmark::DoNotOptimize(found);
   }
-  const auto choices = static_cast<double>(ChoicesOf(spec));
+  const auto choices = static_cast<double>(ChoicesOf(scope));
   state.counters["numbers"] = static_cast<double>(found);
   state.counters["choices"] = choices;
 }
@@ -75,11 +75,11 @@ BENCHMARK(BM_FixedPowers)->Arg(90)->Unit(benchmark::kMillisecond)->UseRealTime()
 
 // One fixed power of base 10, on all threads: how the time grows with it.
 void BM_FixedPower(benchmark::State& state) {
-  const TSearchSpec spec = CompleteSearch(10, static_cast<int>(state.range(0)));
+  const TSearchScope scope = CompleteSearch(10, static_cast<int>(state.range(0)));
   const std::atomic<bool> stop{false};
   for (auto _ : state) {
     std::size_t found = 0;
-    FindPowerSums(spec, 0, stop,
+    FindPowerSums(scope, 0, stop,
                   [&](int, const std::vector<std::string>& numbers) { found += numbers.size(); });
     benchmark::DoNotOptimize(found);
   }

@@ -46,21 +46,21 @@ double ThreadSeconds() {
   return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
-double TimeTask(const TSearchSpec& spec, const std::vector<TTask>& tasks, std::size_t task) {
+double TimeTask(const TSearchScope& scope, const std::vector<TTask>& tasks, std::size_t task) {
   const std::atomic<bool> stop{false};
   const std::size_t selected[] = {task};
   const double start = ThreadSeconds();
-  RunTasks(spec, tasks, selected, 1, stop, [](std::size_t, const std::vector<std::string>&) {});
+  RunTasks(scope, tasks, selected, 1, stop, [](std::size_t, const std::vector<std::string>&) {});
   return ThreadSeconds() - start;
 }
 
-std::vector<TSampled> RunSample(const TSearchSpec& spec, const std::vector<TTask>& tasks,
+std::vector<TSampled> RunSample(const TSearchScope& scope, const std::vector<TTask>& tasks,
                                 const std::vector<std::size_t>& sample, unsigned threads) {
   std::vector<TSampled> timed(sample.size());
   std::atomic<std::size_t> next{0};
   const auto work = [&] {
     for (std::size_t at = next++; at < sample.size(); at = next++) {
-      timed[at] = {sample[at], TimeTask(spec, tasks, sample[at])};
+      timed[at] = {sample[at], TimeTask(scope, tasks, sample[at])};
     }
   };
   std::vector<std::thread> helpers;
@@ -109,8 +109,8 @@ int Main(int argc, char** argv) {
     std::fprintf(stderr, "task_sample: BASE must be from %d to %d\n", MinBase, MaxBase);
     return 2;
   }
-  const TSearchSpec spec = CompleteSearch(base, 0);
-  const std::vector<TTask> tasks = ListTasks(spec);
+  const TSearchScope scope = CompleteSearch(base, 0);
+  const std::vector<TTask> tasks = ListTasks(scope);
   std::vector<std::size_t> indices(tasks.size());
   std::iota(indices.begin(), indices.end(), std::size_t{0});
   std::vector<std::size_t> sample;
@@ -118,7 +118,7 @@ int Main(int argc, char** argv) {
   std::mt19937_64 random(std::strtoull(argv[3], nullptr, 10));
   std::sample(indices.begin(), indices.end(), std::back_inserter(sample), size, random);
   const auto threads = static_cast<unsigned>(std::max(1, std::atoi(argv[4])));
-  Report(tasks, RunSample(spec, tasks, sample, threads));
+  Report(tasks, RunSample(scope, tasks, sample, threads));
   return 0;
 }
 

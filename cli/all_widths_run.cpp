@@ -82,15 +82,15 @@ class TAllWidthsRun {
       : request_(request),
         separators_(separators),
         start_(SteadyClockSeconds()),
-        tasks_(ListTasks(request.Spec)),
+        tasks_(ListTasks(request.Scope)),
         described_(DescribeTasks(tasks_)),
         selected_(Selected(TasksInShard(described_.Costs, request.Shard))),
         status_(stderr),
-        tally_(request.Spec) {}
+        tally_(request.Scope) {}
 
   int Run() {
     if (!request_.Journal.empty() && !OpenJournal()) return ExitUsageError;
-    TWidthReports reports(request_.Spec.LastWidth, tasks_, selected_);
+    TWidthReports reports(request_.Scope.LastWidth, tasks_, selected_);
     TTaskProgress progress(status_, SteadyClockSeconds, selected_.size(),
                            CostOf(selected_, described_), separators_);
     TakeJournalledTasks(reports, progress);
@@ -99,7 +99,7 @@ class TAllWidthsRun {
       if (numbers.empty()) return;
       // The progress line makes way for the numbers when both go to the terminal.
       if (stdoutIsTerminal_) status_.Hide();
-      PrintNumbers(numbers, request_.Digits ? request_.Spec.Base : 10);
+      PrintNumbers(numbers, request_.Digits ? request_.Scope.Base : 10);
       if (stdoutIsTerminal_) status_.Restore();
     };
     reports.ReportReady(StopSignal(), onWidth);
@@ -111,7 +111,7 @@ class TAllWidthsRun {
     };
     const std::vector<std::size_t> left = NotFinished(selected_, finished_);
     const TRunOutcome outcome =
-        RunTasks(request_.Spec, tasks_, left, request_.Jobs, StopSignal(), onTask);
+        RunTasks(request_.Scope, tasks_, left, request_.Jobs, StopSignal(), onTask);
     if (journal_ && journalError_.empty() && !journal_->Finish()) FailJournal();
     return Finish(outcome);
   }
@@ -127,7 +127,7 @@ class TAllWidthsRun {
 
   bool OpenJournal() {
     TRunJournal::TOpened opened = TRunJournal::Open(
-        request_.Journal, JournalSearchOf(request_.Spec, request_.Shard, described_), described_,
+        request_.Journal, JournalSearchOf(request_.Scope, request_.Shard, described_), described_,
         TasksInShard(described_.Costs, request_.Shard), SteadyClockSeconds);
     if (!opened.Error.empty()) {
       WriteErrorLine(opened.Error);

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "power_sums/search_spec.h"
+#include "power_sums/search_scope.h"
 #include "power_sums/shards.h"
 #include "search/search_view.h"
 
@@ -10,7 +10,7 @@ namespace varnok {
 
 // A complete search as the command line asks for it.
 struct TAllWidthsRequest {
-  TSearchSpec Spec;
+  TSearchScope Scope;
   unsigned Jobs = 1;
   TShard Shard;         // the whole search when 1/1
   std::string Journal;  // none when empty

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "cli/quoted_argument.h"
-#include "power_sums/search_spec.h"
+#include "power_sums/search_scope.h"
 #include "search/run_frame.h"
 
 namespace varnok {

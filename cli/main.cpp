@@ -34,8 +34,8 @@ int RunSearch(const TCliOptions& options) {
   const TNumberSeparators separators = ReadLocaleSeparators();
   InstallStopSignalHandler();
   if (options.Mode == TCliMode::AllWidths) {
-    const TSearchSpec spec{options.Base, options.FixedPower, options.MaxWidth};
-    return RunAllWidths({spec, options.Jobs, options.Shard, options.Journal, options.Digits},
+    const TSearchScope scope{options.Base, options.FixedPower, options.MaxWidth};
+    return RunAllWidths({scope, options.Jobs, options.Shard, options.Journal, options.Digits},
                         separators);
   }
   if (options.Mode == TCliMode::Merge)

@@ -17,9 +17,9 @@ namespace varnok {
 namespace {
 
 std::optional<TSearchTasks> TasksOf(const TJournalSearch& search) {
-  const std::optional<TSearchSpec> spec = SpecOf(search);
-  if (!spec) return std::nullopt;
-  return DescribeTasks(ListTasks(*spec));
+  const std::optional<TSearchScope> scope = ScopeOf(search);
+  if (!scope) return std::nullopt;
+  return DescribeTasks(ListTasks(*scope));
 }
 
 void PrintMerged(const TMerged& merged, bool digits, double seconds,

@@ -14,12 +14,12 @@ TSearchTasks DescribeTasks(const std::vector<TTask>& tasks) {
   return described;
 }
 
-TJournalSearch JournalSearchOf(const TSearchSpec& spec, TShard shard, const TSearchTasks& tasks) {
+TJournalSearch JournalSearchOf(const TSearchScope& scope, TShard shard, const TSearchTasks& tasks) {
   TJournalSearch search;
   search.ProgramVersion = VARNOK_VERSION;
-  search.Base = spec.Base;
-  search.FixedPower = spec.FixedPower;
-  search.LastWidth = spec.LastWidth;
+  search.Base = scope.Base;
+  search.FixedPower = scope.FixedPower;
+  search.LastWidth = scope.LastWidth;
   search.ShardIndex = shard.Index;
   search.ShardCount = shard.Count;
   search.TaskCount = tasks.Keys.size();
@@ -27,7 +27,7 @@ TJournalSearch JournalSearchOf(const TSearchSpec& spec, TShard shard, const TSea
   return search;
 }
 
-std::optional<TSearchSpec> SpecOf(const TJournalSearch& search) {
+std::optional<TSearchScope> ScopeOf(const TJournalSearch& search) {
   const bool baseRuns = search.Base >= MinBase && search.Base <= MaxBase;
   const bool powerRuns = search.FixedPower == 0 ||
                          (search.FixedPower >= MinFixedPower && search.FixedPower <= MaxFixedPower);
@@ -35,7 +35,7 @@ std::optional<TSearchSpec> SpecOf(const TJournalSearch& search) {
       search.LastWidth > CompletenessBound(search.Base, search.FixedPower)) {
     return std::nullopt;
   }
-  return TSearchSpec{search.Base, search.FixedPower, search.LastWidth};
+  return TSearchScope{search.Base, search.FixedPower, search.LastWidth};
 }
 
 std::vector<bool> TasksInShard(const std::vector<double>& costs, TShard shard) {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "cli/journal_format.h"
-#include "power_sums/search_spec.h"
+#include "power_sums/search_scope.h"
 #include "power_sums/shards.h"
 #include "power_sums/task_list.h"
 
@@ -22,11 +22,11 @@ struct TSearchTasks {
 TSearchTasks DescribeTasks(const std::vector<TTask>& tasks);
 
 // The first record of a journal of the shard of the search.
-TJournalSearch JournalSearchOf(const TSearchSpec& spec, TShard shard, const TSearchTasks& tasks);
+TJournalSearch JournalSearchOf(const TSearchScope& scope, TShard shard, const TSearchTasks& tasks);
 
 // The search a first record names, when it is one this program runs (the
 // base, power and widths within their bounds).
-std::optional<TSearchSpec> SpecOf(const TJournalSearch& search);
+std::optional<TSearchScope> ScopeOf(const TJournalSearch& search);
 
 // Which tasks are in the shard.
 std::vector<bool> TasksInShard(const std::vector<double>& costs, TShard shard);

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "power_sums/search_spec.h"
+#include "power_sums/search_scope.h"
 #include "search/search_view.h"
 
 namespace varnok {
@@ -11,8 +11,8 @@ namespace varnok {
 // What a search over all widths has found so far, and the texts that tell it.
 class TWidthTally {
  public:
-  explicit TWidthTally(const TSearchSpec& spec)
-      : maxWidth_(spec.LastWidth), base_(spec.Base), fixedPower_(spec.FixedPower) {}
+  explicit TWidthTally(const TSearchScope& scope)
+      : maxWidth_(scope.LastWidth), base_(scope.Base), fixedPower_(scope.FixedPower) {}
 
   // Counts one width searched through, with its count of numbers.
   void AddWidth(int width, std::size_t numbers);

@@ -16,7 +16,7 @@
 #include "cli/arguments.h"
 #include "cli/quoted_argument.h"
 #include "fuzz/fuzz_check.h"
-#include "power_sums/search_spec.h"
+#include "power_sums/search_scope.h"
 
 namespace varnok::fuzz {
 

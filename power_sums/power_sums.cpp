@@ -22,13 +22,13 @@ using TFinishedTask = std::pair<std::size_t, std::vector<std::string>>;
 // width's last selected task is done.
 class TTaskSource {
  public:
-  TTaskSource(const TSearchSpec& spec, const std::vector<TTask>& tasks,
+  TTaskSource(const TSearchScope& scope, const std::vector<TTask>& tasks,
               std::span<const std::size_t> selected, const std::atomic<bool>& stop)
-      : spec_(spec),
+      : scope_(scope),
         tasks_(tasks),
         selected_(selected),
         stop_(stop),
-        engines_(static_cast<std::size_t>(spec.LastWidth)),
+        engines_(static_cast<std::size_t>(scope.LastWidth)),
         made_(std::make_unique<std::once_flag[]>(engines_.size())),
         pending_(std::make_unique<std::atomic<int>[]>(engines_.size())) {
     for (const std::size_t index : selected) {
@@ -48,7 +48,7 @@ class TTaskSource {
     const TTask& task = tasks_[index];
     const std::size_t slot = SlotOf(task);
     std::call_once(made_[slot],
-                   [&] { engines_[slot] = std::make_unique<TWidthEngine>(spec_, task.Width); });
+                   [&] { engines_[slot] = std::make_unique<TWidthEngine>(scope_, task.Width); });
     TFinishedTask finished{index, {}};
     if (!engines_[slot]->Walk(task, stop_, finished.second)) return std::nullopt;
     if (pending_[slot].fetch_sub(1, std::memory_order_acq_rel) == 1) engines_[slot].reset();
@@ -58,7 +58,7 @@ class TTaskSource {
  private:
   static std::size_t SlotOf(const TTask& task) { return static_cast<std::size_t>(task.Width - 1); }
 
-  const TSearchSpec& spec_;
+  const TSearchScope& scope_;
   const std::vector<TTask>& tasks_;
   std::span<const std::size_t> selected_;
   const std::atomic<bool>& stop_;
@@ -114,11 +114,11 @@ class TFinishedQueue {
 
 }  // namespace
 
-TRunOutcome RunTasks(const TSearchSpec& spec, const std::vector<TTask>& tasks,
+TRunOutcome RunTasks(const TSearchScope& scope, const std::vector<TTask>& tasks,
                      std::span<const std::size_t> selected, unsigned jobs,
                      const std::atomic<bool>& stop, const TTaskFinished& onTaskFinished,
                      const TThreadStart& startThread) {
-  TTaskSource source(spec, tasks, selected, stop);
+  TTaskSource source(scope, tasks, selected, stop);
   const auto wanted =
       static_cast<unsigned>(std::clamp<std::size_t>(selected.size(), 1, ThreadsFor(jobs)));
   TFinishedQueue queue(wanted - 1);
@@ -149,17 +149,17 @@ TRunOutcome RunTasks(const TSearchSpec& spec, const std::vector<TTask>& tasks,
   return {reported == source.Size(), 1 + helpers.Started(), wanted};
 }
 
-TRunOutcome FindPowerSums(const TSearchSpec& spec, unsigned jobs, const std::atomic<bool>& stop,
+TRunOutcome FindPowerSums(const TSearchScope& scope, unsigned jobs, const std::atomic<bool>& stop,
                           const TWidthFinished& onWidth, const TThreadStart& startThread) {
-  const std::vector<TTask> tasks = ListTasks(spec);
+  const std::vector<TTask> tasks = ListTasks(scope);
   std::vector<std::size_t> all(tasks.size());
   std::iota(all.begin(), all.end(), std::size_t{0});
-  TWidthReports reports(spec.LastWidth, tasks, all);
+  TWidthReports reports(scope.LastWidth, tasks, all);
   const auto onTask = [&](std::size_t index, const std::vector<std::string>& numbers) {
     reports.AddTask(index, numbers);
     reports.ReportReady(stop, onWidth);
   };
-  TRunOutcome outcome = RunTasks(spec, tasks, all, jobs, stop, onTask, startThread);
+  TRunOutcome outcome = RunTasks(scope, tasks, all, jobs, stop, onTask, startThread);
   reports.ReportReady(stop, onWidth);  // widths without tasks at the end
   outcome.Completed = outcome.Completed && !stop.load();
   return outcome;

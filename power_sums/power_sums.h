@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "power_sums/search_spec.h"
+#include "power_sums/search_scope.h"
 #include "power_sums/task_list.h"
 #include "power_sums/thread_pool.h"
 
@@ -25,12 +25,12 @@ struct TRunOutcome {
 };
 
 // Runs the selected tasks (indices into `tasks`, which came from ListTasks
-// for `spec`) on `jobs` threads (0: one per hardware thread), the calling
+// for `scope`) on `jobs` threads (0: one per hardware thread), the calling
 // thread among them. When `stop` becomes true, no task is started any more
 // and the tasks in progress are abandoned unreported; the tasks finished
 // before are still reported. A helper thread that cannot be started leaves
 // its share to the others (see TRunOutcome::ThreadsUsed).
-TRunOutcome RunTasks(const TSearchSpec& spec, const std::vector<TTask>& tasks,
+TRunOutcome RunTasks(const TSearchScope& scope, const std::vector<TTask>& tasks,
                      std::span<const std::size_t> selected, unsigned jobs,
                      const std::atomic<bool>& stop, const TTaskFinished& onTaskFinished,
                      const TThreadStart& startThread = StartThread);
@@ -39,9 +39,9 @@ TRunOutcome RunTasks(const TSearchSpec& spec, const std::vector<TTask>& tasks,
 // numbers in increasing order as decimal text.
 using TWidthFinished = std::function<void(int width, const std::vector<std::string>& numbers)>;
 
-// Runs every task of the spec and reports each width as soon as it and
+// Runs every task of the scope and reports each width as soon as it and
 // every width below it are done. Once `stop` is true no width is reported.
-TRunOutcome FindPowerSums(const TSearchSpec& spec, unsigned jobs, const std::atomic<bool>& stop,
+TRunOutcome FindPowerSums(const TSearchScope& scope, unsigned jobs, const std::atomic<bool>& stop,
                           const TWidthFinished& onWidth,
                           const TThreadStart& startThread = StartThread);
 

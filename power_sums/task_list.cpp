@@ -20,9 +20,9 @@ double CostOf(int base, int remaining) {
 }
 
 // The tasks of one width whose power sums can land in [B^(w-1), B^w).
-void AddWidthTasks(const TSearchSpec& spec, int width, std::vector<TTask>& tasks) {
-  const int base = spec.Base;
-  const int power = spec.PowerOf(width);
+void AddWidthTasks(const TSearchScope& scope, int width, std::vector<TTask>& tasks) {
+  const int base = scope.Base;
+  const int power = scope.PowerOf(width);
   const mpz_class lowest = BigPower(base, width - 1);
   const mpz_class pastHighest = BigPower(base, width);
   const mpz_class top = BigPower(base - 1, power);
@@ -43,17 +43,17 @@ void AddWidthTasks(const TSearchSpec& spec, int width, std::vector<TTask>& tasks
 
 }  // namespace
 
-std::vector<TTask> ListTasks(const TSearchSpec& spec) {
-  const bool powerRuns = spec.FixedPower == 0 ||
-                         (spec.FixedPower >= MinFixedPower && spec.FixedPower <= MaxFixedPower);
-  if (spec.Base < MinBase || spec.Base > MaxBase || !powerRuns) {
-    throw std::invalid_argument("no search of base " + std::to_string(spec.Base) + ", power " +
-                                std::to_string(spec.FixedPower));
+std::vector<TTask> ListTasks(const TSearchScope& scope) {
+  const bool powerRuns = scope.FixedPower == 0 ||
+                         (scope.FixedPower >= MinFixedPower && scope.FixedPower <= MaxFixedPower);
+  if (scope.Base < MinBase || scope.Base > MaxBase || !powerRuns) {
+    throw std::invalid_argument("no search of base " + std::to_string(scope.Base) + ", power " +
+                                std::to_string(scope.FixedPower));
   }
   std::vector<TTask> tasks;
-  const int lastWidth = std::min(spec.LastWidth, CompletenessBound(spec.Base, spec.FixedPower));
+  const int lastWidth = std::min(scope.LastWidth, CompletenessBound(scope.Base, scope.FixedPower));
   for (int width = 1; width <= lastWidth; ++width) {
-    AddWidthTasks(spec, width, tasks);
+    AddWidthTasks(scope, width, tasks);
   }
   return tasks;
 }

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "power_sums/search_spec.h"
+#include "power_sums/search_scope.h"
 
 namespace varnok {
 
@@ -22,12 +22,12 @@ struct TTask {
 };
 
 // The tasks of the search, widths in increasing order: the same list on
-// every machine for the same version and spec. Counts whose power sum is
+// every machine for the same version and scope. Counts whose power sum is
 // already past the width's range, or cannot reach it with the digits left,
 // hold no solution and are left out, and so are the widths above the
 // completeness bound. Throws std::invalid_argument for a base or a fixed
 // power out of its range.
-std::vector<TTask> ListTasks(const TSearchSpec& spec);
+std::vector<TTask> ListTasks(const TSearchScope& scope);
 
 // A short stable text naming the task within its search, "width:top:next".
 std::string TaskKey(const TTask& task);

@@ -33,30 +33,30 @@ using TAnyPlan = decltype(Join(Join(std::declval<TNarrowPlans>(), std::declval<T
                                std::declval<TWidePlans>()));
 
 template <std::size_t Index>
-TAnyPlan PlanAt(std::size_t index, const TSearchSpec& spec, int width) {
+TAnyPlan PlanAt(std::size_t index, const TSearchScope& scope, int width) {
   if constexpr (Index + 1 < std::variant_size_v<TAnyPlan>) {
-    if (index != Index) return PlanAt<Index + 1>(index, spec, width);
+    if (index != Index) return PlanAt<Index + 1>(index, scope, width);
   }
-  return TAnyPlan(std::in_place_index<Index>, spec, width);
+  return TAnyPlan(std::in_place_index<Index>, scope, width);
 }
 
 template <class TFormat>
-bool TallyHolds(const TSearchSpec& spec, int width, int words, int maxWords) {
-  return spec.Base <= TFormat::Digits && width <= TFormat::FieldMax && words <= maxWords;
+bool TallyHolds(const TSearchScope& scope, int width, int words, int maxWords) {
+  return scope.Base <= TFormat::Digits && width <= TFormat::FieldMax && words <= maxWords;
 }
 
 // Each width gets just enough words for the sums its walk handles, which
 // have up to width + 1 digits, and the first tally that holds it, the
 // 64-bit ones first.
-TAnyPlan MakePlan(const TSearchSpec& spec, int width) {
+TAnyPlan MakePlan(const TSearchScope& scope, int width) {
   const int words = width / 16 + 1;
   int index = MaxNarrowWords + MaxNarrowLongWords + words - 1;
-  if (TallyHolds<TNarrowTally>(spec, width, words, MaxNarrowWords)) {
+  if (TallyHolds<TNarrowTally>(scope, width, words, MaxNarrowWords)) {
     index = words - 1;
-  } else if (TallyHolds<TNarrowLongTally>(spec, width, words, MaxNarrowLongWords)) {
+  } else if (TallyHolds<TNarrowLongTally>(scope, width, words, MaxNarrowLongWords)) {
     index = MaxNarrowWords + words - 1;
   }
-  return PlanAt<0>(static_cast<std::size_t>(index), spec, width);
+  return PlanAt<0>(static_cast<std::size_t>(index), scope, width);
 }
 
 }  // namespace
@@ -66,8 +66,8 @@ struct TWidthEngine::TPlan {
   int Base;
 };
 
-TWidthEngine::TWidthEngine(const TSearchSpec& spec, int width)
-    : plan_(std::make_unique<const TPlan>(TPlan{MakePlan(spec, width), spec.Base})) {}
+TWidthEngine::TWidthEngine(const TSearchScope& scope, int width)
+    : plan_(std::make_unique<const TPlan>(TPlan{MakePlan(scope, width), scope.Base})) {}
 
 TWidthEngine::~TWidthEngine() = default;
 

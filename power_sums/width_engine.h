@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "power_sums/search_spec.h"
+#include "power_sums/search_scope.h"
 #include "power_sums/task_list.h"
 
 namespace varnok {
@@ -15,7 +15,7 @@ namespace varnok {
 // every thread that walks one of the width's tasks.
 class TWidthEngine {
  public:
-  TWidthEngine(const TSearchSpec& spec, int width);
+  TWidthEngine(const TSearchScope& scope, int width);
   ~TWidthEngine();
   TWidthEngine(const TWidthEngine&) = delete;
   TWidthEngine& operator=(const TWidthEngine&) = delete;

@@ -8,7 +8,7 @@
 
 #include "power_sums/big_integer.h"
 #include "power_sums/packed_digits.h"
-#include "power_sums/search_spec.h"
+#include "power_sums/search_scope.h"
 
 namespace varnok {
 
@@ -42,12 +42,12 @@ struct TWidthPlan {
   using TDigits = TPackedDigits<Words>;
   using TMultiple = TDigitMultiple<Words>;
 
-  TWidthPlan(const TSearchSpec& spec, int width)
-      : Base(spec.Base),
+  TWidthPlan(const TSearchScope& scope, int width)
+      : Base(scope.Base),
         Width(width),
-        Power(spec.PowerOf(width)),
-        Modulus(spec.Base - 1),
-        Nibbles(spec.Base),
+        Power(scope.PowerOf(width)),
+        Modulus(scope.Base - 1),
+        Nibbles(scope.Base),
         Multiples(static_cast<std::size_t>(Base * (width + 1))),
         Lowest(FromBig(BigPower(Base, width - 1))),
         PastHighest(FromBig(BigPower(Base, width))),

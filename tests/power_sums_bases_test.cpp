@@ -26,11 +26,11 @@ constexpr bool Sanitized = false;
 
 using TFound = std::vector<std::pair<int, std::vector<std::string>>>;
 
-TFound Find(const TSearchSpec& spec, unsigned jobs) {
+TFound Find(const TSearchScope& scope, unsigned jobs) {
   const std::atomic<bool> stop{false};
   TFound found;
   const TRunOutcome outcome =
-      FindPowerSums(spec, jobs, stop, [&](int width, const std::vector<std::string>& numbers) {
+      FindPowerSums(scope, jobs, stop, [&](int width, const std::vector<std::string>& numbers) {
         found.emplace_back(width, numbers);
       });
   EXPECT_TRUE(outcome.Completed);
@@ -145,8 +145,8 @@ INSTANTIATE_TEST_SUITE_P(Powers, PowerSumsTotalTest,
 TEST(PowerSumsBasesTest, OneThreadAndSeveralAgreeOnEveryBaseUpToTwelve) {
   for (int base = MinBase; base <= 12; ++base) {
     if (Sanitized && base >= 11) continue;
-    const TSearchSpec spec = CompleteSearch(base, 0);
-    EXPECT_EQ(Find(spec, 1), Find(spec, 6)) << "base " << base;
+    const TSearchScope scope = CompleteSearch(base, 0);
+    EXPECT_EQ(Find(scope, 1), Find(scope, 6)) << "base " << base;
   }
 }
 
@@ -180,8 +180,8 @@ TEST(PowerSumsBasesTest, FixedPowerAgreesWithMethodThreeOnItsWidths) {
 
 TEST(PowerSumsBasesTest, HighPowersAndWideBasesRunToTheirBound) {
   for (const auto& [base, power] : {std::pair{16, 0}, std::pair{10, 200}, std::pair{16, 200}}) {
-    const TSearchSpec spec{base, power, std::min(CompletenessBound(base, power), 12)};
-    const std::vector<std::string> numbers = AllNumbers(Find(spec, 0));
+    const TSearchScope scope{base, power, std::min(CompletenessBound(base, power), 12)};
+    const std::vector<std::string> numbers = AllNumbers(Find(scope, 0));
     ExpectTrueAndIncreasing(numbers, base, power);
   }
 }

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "power_sums/power_sums.h"
-#include "power_sums/search_spec.h"
+#include "power_sums/search_scope.h"
 #include "power_sums/task_list.h"
 
 namespace varnok {
@@ -17,12 +17,12 @@ namespace {
 
 using TFoundByWidth = std::vector<std::pair<int, std::vector<std::string>>>;
 
-TFoundByWidth FindAll(const TSearchSpec& spec, unsigned jobs, const TThreadStart& start,
+TFoundByWidth FindAll(const TSearchScope& scope, unsigned jobs, const TThreadStart& start,
                       TRunOutcome& outcome) {
   const std::atomic<bool> stop{false};
   TFoundByWidth found;
   outcome = FindPowerSums(
-      spec, jobs, stop,
+      scope, jobs, stop,
       [&](int width, const std::vector<std::string>& numbers) {
         found.emplace_back(width, numbers);
       },
@@ -46,9 +46,9 @@ TEST(CompletenessBoundTest, IsTheLastWidthWhoseSumsReachTheRange) {
   const std::vector<std::pair<std::pair<int, int>, int>> cases = {
       {{2, 0}, 2},  {{3, 0}, 7},  {{9, 0}, 52},     {{10, 0}, 60},    {{12, 0}, 78}, {{16, 0}, 116},
       {{10, 1}, 2}, {{10, 3}, 4}, {{10, 200}, 194}, {{16, 200}, 198}, {{2, 200}, 2}};
-  for (const auto& [spec, bound] : cases) {
-    EXPECT_EQ(CompletenessBound(spec.first, spec.second), bound)
-        << "base " << spec.first << ", power " << spec.second;
+  for (const auto& [scope, bound] : cases) {
+    EXPECT_EQ(CompletenessBound(scope.first, scope.second), bound)
+        << "base " << scope.first << ", power " << scope.second;
   }
 }
 
@@ -69,13 +69,13 @@ TEST(TaskListTest, WidthsAboveTheBoundHoldNoTasks) {
 }
 
 TEST(RunTasksTest, ThreadsThatCannotStartLeaveTheResultWhole) {
-  const TSearchSpec spec{10, 0, 30};
+  const TSearchScope scope{10, 0, 30};
   TRunOutcome alone;
-  const TFoundByWidth expected = FindAll(spec, 1, StartThread, alone);
+  const TFoundByWidth expected = FindAll(scope, 1, StartThread, alone);
   EXPECT_EQ(alone.ThreadsUsed, 1U);
   for (const int allowed : {0, 1, 3}) {
     TRunOutcome outcome;
-    EXPECT_EQ(FindAll(spec, 8, FailingAfter(allowed), outcome), expected) << allowed;
+    EXPECT_EQ(FindAll(scope, 8, FailingAfter(allowed), outcome), expected) << allowed;
     EXPECT_TRUE(outcome.Completed);
     EXPECT_EQ(outcome.ThreadsUsed, static_cast<unsigned>(allowed + 1));
     EXPECT_EQ(outcome.ThreadsWanted, 8U);
@@ -83,14 +83,14 @@ TEST(RunTasksTest, ThreadsThatCannotStartLeaveTheResultWhole) {
 }
 
 TEST(RunTasksTest, EachSelectedTaskIsReportedOnce) {
-  const TSearchSpec spec{10, 0, 20};
-  const std::vector<TTask> tasks = ListTasks(spec);
+  const TSearchScope scope{10, 0, 20};
+  const std::vector<TTask> tasks = ListTasks(scope);
   std::vector<std::size_t> odd;
   for (std::size_t i = 1; i < tasks.size(); i += 2) odd.push_back(i);
   std::vector<int> reports(tasks.size(), 0);
   const std::atomic<bool> stop{false};
   const TRunOutcome outcome =
-      RunTasks(spec, tasks, odd, 4, stop,
+      RunTasks(scope, tasks, odd, 4, stop,
                [&](std::size_t index, const std::vector<std::string>&) { ++reports[index]; });
   EXPECT_TRUE(outcome.Completed);
   for (std::size_t i = 0; i < tasks.size(); ++i) EXPECT_EQ(reports[i], static_cast<int>(i % 2));

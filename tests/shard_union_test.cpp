@@ -12,11 +12,11 @@
 namespace varnok {
 namespace {
 
-std::vector<std::string> RunShard(const TSearchSpec& spec, const std::vector<TTask>& tasks,
+std::vector<std::string> RunShard(const TSearchScope& scope, const std::vector<TTask>& tasks,
                                   const std::vector<std::size_t>& selected) {
   const std::atomic<bool> stop{false};
   std::vector<std::string> found;
-  const TRunOutcome outcome = RunTasks(spec, tasks, selected, 3, stop,
+  const TRunOutcome outcome = RunTasks(scope, tasks, selected, 3, stop,
                                        [&](std::size_t, const std::vector<std::string>& numbers) {
                                          found.insert(found.end(), numbers.begin(), numbers.end());
                                        });
@@ -24,10 +24,10 @@ std::vector<std::string> RunShard(const TSearchSpec& spec, const std::vector<TTa
   return found;
 }
 
-std::vector<std::string> WholeSearch(const TSearchSpec& spec) {
+std::vector<std::string> WholeSearch(const TSearchScope& scope) {
   const std::atomic<bool> stop{false};
   std::vector<std::string> found;
-  FindPowerSums(spec, 3, stop, [&](int, const std::vector<std::string>& numbers) {
+  FindPowerSums(scope, 3, stop, [&](int, const std::vector<std::string>& numbers) {
     found.insert(found.end(), numbers.begin(), numbers.end());
   });
   return found;
@@ -36,15 +36,15 @@ std::vector<std::string> WholeSearch(const TSearchSpec& spec) {
 // Run shard by shard, the search finds exactly what it finds whole.
 TEST(ShardUnion, EqualsTheWholeSearch) {
   for (int base = 2; base <= 9; ++base) {
-    const TSearchSpec spec = CompleteSearch(base, 0);
-    const std::vector<TTask> tasks = ListTasks(spec);
+    const TSearchScope scope = CompleteSearch(base, 0);
+    const std::vector<TTask> tasks = ListTasks(scope);
     const std::vector<double> costs = DescribeTasks(tasks).Costs;
-    const std::vector<std::string> whole = WholeSearch(spec);
+    const std::vector<std::string> whole = WholeSearch(scope);
     for (int count = 1; count <= 5; ++count) {
       std::vector<std::string> united;
       for (int index = 1; index <= count; ++index) {
         const std::vector<std::string> shard =
-            RunShard(spec, tasks, SelectShard(costs, {index, count}));
+            RunShard(scope, tasks, SelectShard(costs, {index, count}));
         united.insert(united.end(), shard.begin(), shard.end());
       }
       SortNumbers(united);

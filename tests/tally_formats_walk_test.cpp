@@ -17,8 +17,8 @@ struct TWalked {
 };
 
 template <class TFormat>
-TWalked WalkWith(const TSearchSpec& spec, int width, int topCount, int nextCount) {
-  const TWidthPlan<5, TFormat> plan(spec, width);
+TWalked WalkWith(const TSearchScope& scope, int width, int topCount, int nextCount) {
+  const TWidthPlan<5, TFormat> plan(scope, width);
   const std::atomic<bool> stop{false};
   TMultisetWalk walk(plan, stop);
   TWalked walked;
@@ -32,9 +32,9 @@ TWalked WalkWith(const TSearchSpec& spec, int width, int topCount, int nextCount
 // counts and with the 128-bit one, makes the same choices and finds it: a
 // count that overflowed its field would prune differently.
 TEST(TallyFormatsWalkTest, LongCountsWalkAsTheWideTallyDoes) {
-  const TSearchSpec spec{10, 66, 64};
-  const TWalked narrow = WalkWith<TNarrowLongTally>(spec, 64, 3, 10);
-  const TWalked wide = WalkWith<TWideTally>(spec, 64, 3, 10);
+  const TSearchScope scope{10, 66, 64};
+  const TWalked narrow = WalkWith<TNarrowLongTally>(scope, 64, 3, 10);
+  const TWalked wide = WalkWith<TWideTally>(scope, 64, 3, 10);
   EXPECT_EQ(narrow.Found, std::vector<std::string>{
                               "2869032556128948648730781914863325788554564820004337576337232668"});
   EXPECT_EQ(narrow.Found, wide.Found);

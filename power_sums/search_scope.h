@@ -10,7 +10,7 @@ inline constexpr int MaxFixedPower = 200;
 // One complete search: the numbers of 1..LastWidth base-Base digits that
 // equal the sum of their digits each raised to a power, that power being the
 // number of digits (FixedPower 0) or FixedPower for every width.
-struct TSearchSpec {
+struct TSearchScope {
   int Base = 10;
   int FixedPower = 0;
   int LastWidth = 0;  // at most CompletenessBound(Base, FixedPower)
@@ -18,7 +18,7 @@ struct TSearchSpec {
   // The power the digits of a number of `width` digits are raised to.
   constexpr int PowerOf(int width) const { return FixedPower == 0 ? width : FixedPower; }
 
-  friend bool operator==(const TSearchSpec&, const TSearchSpec&) = default;
+  friend bool operator==(const TSearchScope&, const TSearchScope&) = default;
 };
 
 // The largest w with w * (B - 1)^p >= B^(w - 1), p being w or the fixed
@@ -27,6 +27,6 @@ struct TSearchSpec {
 int CompletenessBound(int base, int fixedPower);
 
 // The whole search up to the bound.
-TSearchSpec CompleteSearch(int base, int fixedPower);
+TSearchScope CompleteSearch(int base, int fixedPower);
 
 }  // namespace varnok

@@ -1,4 +1,4 @@
-#include "power_sums/search_spec.h"
+#include "power_sums/search_scope.h"
 
 #include "power_sums/big_integer.h"
 
@@ -27,7 +27,7 @@ int CompletenessBound(int base, int fixedPower) {
   return width;
 }
 
-TSearchSpec CompleteSearch(int base, int fixedPower) {
+TSearchScope CompleteSearch(int base, int fixedPower) {
   return {base, fixedPower, CompletenessBound(base, fixedPower)};
 }
 
