@@ -84,7 +84,8 @@ class TAllWidthsRun {
         start_(SteadyClockSeconds()),
         tasks_(ListTasks(request.Scope)),
         described_(DescribeTasks(tasks_)),
-        selected_(Selected(TasksInShard(described_.Costs, request.Shard))),
+        inShard_(TasksInShard(described_.Costs, request.Shard)),
+        selected_(Selected(inShard_)),
         status_(stderr),
         tally_(request.Scope) {}
 
@@ -128,7 +129,7 @@ class TAllWidthsRun {
   bool OpenJournal() {
     TRunJournal::TOpened opened = TRunJournal::Open(
         request_.Journal, JournalSearchOf(request_.Scope, request_.Shard, described_), described_,
-        TasksInShard(described_.Costs, request_.Shard), SteadyClockSeconds);
+        inShard_, SteadyClockSeconds);
     if (!opened.Error.empty()) {
       WriteErrorLine(opened.Error);
       return false;
@@ -165,6 +166,7 @@ class TAllWidthsRun {
   double start_;
   std::vector<TTask> tasks_;
   TSearchTasks described_;
+  std::vector<bool> inShard_;  // by task
   std::vector<std::size_t> selected_;
   TStatusLine status_;
   bool stdoutIsTerminal_ = isatty(fileno(stdout)) != 0;
