@@ -11,13 +11,13 @@
 #include "cli/checked_output.h"
 #include "cli/error_line.h"
 #include "cli/exit_codes.h"
+#include "cli/number_lines.h"
 #include "cli/run_journal.h"
 #include "cli/search_tasks.h"
 #include "cli/status_line.h"
 #include "cli/stop_signal.h"
 #include "cli/task_progress.h"
 #include "cli/width_tally.h"
-#include "power_sums/number_text.h"
 #include "power_sums/power_sums.h"
 #include "power_sums/width_reports.h"
 #include "search/run_frame.h"
@@ -30,11 +30,7 @@ namespace {
 // Stops the search once the numbers can no longer be written.
 void PrintNumbers(const std::vector<std::string>& numbers, int digitsBase) {
   TCheckedOutput& output = StandardOutput();
-  for (const std::string& number : numbers) {
-    output.Write(digitsBase == 10 ? number : DigitsInBase(number, digitsBase));
-    output.Write("\n");
-  }
-  output.Flush();
+  WriteNumberLines(output, numbers, digitsBase);
   if (output.Failed()) RequestStop();
 }
 

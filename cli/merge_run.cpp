@@ -7,9 +7,9 @@
 #include "cli/exit_codes.h"
 #include "cli/journal_file.h"
 #include "cli/merge.h"
+#include "cli/number_lines.h"
 #include "cli/stream_text.h"
 #include "cli/width_tally.h"
-#include "power_sums/number_text.h"
 #include "search/run_frame.h"
 
 namespace varnok {
@@ -24,12 +24,7 @@ std::optional<TSearchTasks> TasksOf(const TJournalSearch& search) {
 
 void PrintMerged(const TMerged& merged, bool digits, double seconds,
                  const TNumberSeparators& separators) {
-  TCheckedOutput& output = StandardOutput();
-  for (const std::string& number : merged.Numbers) {
-    output.Write(digits ? DigitsInBase(number, merged.Search.Base) : number);
-    output.Write("\n");
-  }
-  output.Flush();
+  WriteNumberLines(StandardOutput(), merged.Numbers, digits ? merged.Search.Base : 10);
   TWidthTally tally({merged.Search.Base, merged.Search.FixedPower, merged.Search.LastWidth});
   for (std::size_t width = 0; width < merged.NumbersOfWidth.size(); ++width) {
     tally.AddWidth(static_cast<int>(width + 1), merged.NumbersOfWidth[width]);
