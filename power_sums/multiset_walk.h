@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <bit>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -21,11 +22,14 @@ namespace varnok {
 //   1. The branch's prefix already holds some of d: at least that many are
 //      chosen. Try each count of d from there up.
 //   2. Skip a count whose residue gap modulo B - 1 cannot close.
-//   3. Add the count's multiple to the sum; once it is past the range, so
+//   3. At the digits 3 down to 1, skip a count when the places just below
+//      the prefix, added up in one word, already show a digit more than
+//      there is room for.
+//   4. Add the count's multiple to the sum; once it is past the range, so
 //      are the sums of every larger count: stop.
-//   4. Extend the prefix shared by the sums still reachable; drop the count
+//   5. Extend the prefix shared by the sums still reachable; drop the count
 //      when the prefix needs more of a digit than there is room for.
-//   5. Count the prefix's smaller digits in at once, and descend to d - 1.
+//   6. Count the prefix's smaller digits in at once, and descend to d - 1.
 // At digit 0 the multiset is whole: its sum is a solution when its digits
 // are the multiset.
 template <int Words, class TFormat>
@@ -113,22 +117,81 @@ class TMultisetWalk {
     const int fewest = TFormat::CountIn(branch.Prefix.Tally, digit);
     const int free = remaining - SmallDigitsIn(branch.Prefix, digit);
     const int gapStep = GapOf(digit);
-    for (int extra = 0, gap = branch.Gap; extra <= free && !stopped_; ++extra) {
+    const TBand band = digit <= LastBandDigit ? BandBelow(branch) : TBand{};
+    for (int extra = 0, gap = branch.Gap; extra <= free && !stopped_;
+         ++extra, gap = AddGaps(gap, gapStep)) {
       ++choices_;
-      if (GapCanClose(digit - 1, free - extra, gap)) {  // step 2
-        TBranch child{branch.Sum, {}, 0, gap};
-        const auto& multiple = plan_.Multiple(digit, extra);
-        child.Sum.Add(multiple.Digits, plan_.Nibbles, multiple.WordsFilled);
-        if (IsPastRange(child.Sum)) return;  // step 3: sums grow with the count
-        const int count = fewest + extra;
-        counts_[static_cast<std::size_t>(digit)] = count;
-        child.Headroom = branch.Headroom + TFormat::HeadroomOf(digit, count);
-        if (Tighten(digit - 1, free - extra, remaining - count, branch.Prefix, child)) {
-          Descend(digit - 1, remaining - count, child);
-        }
+      if (!GapCanClose(digit - 1, free - extra, gap)) continue;  // step 2
+      const int count = fewest + extra;
+      const TTally headroom = branch.Headroom + TFormat::HeadroomOf(digit, count);
+      if (digit <= LastBandDigit &&
+          BandOverflows(band, branch.Prefix, digit, extra, free - extra, headroom, remaining - count))
+        continue;  // step 3
+      TBranch child{branch.Sum, {}, headroom, gap};
+      const auto& multiple = plan_.Multiple(digit, extra);
+      child.Sum.Add(multiple.Digits, plan_.Nibbles, multiple.WordsFilled);
+      if (IsPastRange(child.Sum)) return;  // step 4: sums grow with the count
+      counts_[static_cast<std::size_t>(digit)] = count;
+      if (Tighten(digit - 1, free - extra, remaining - count, branch.Prefix, child)) {
+        Descend(digit - 1, remaining - count, child);
       }
-      gap = AddGaps(gap, gapStep);
     }
+  }
+
+  // The counts of a digit d add places to the prefix in a band about
+  // w log_B(d / (d - 1)) wide, widest at the smallest digits, and there
+  // step 3 finds most of the counts that step 5 would drop, for about two
+  // thirds of step 5's cost. Above digit 3 it finds too few to pay: in base
+  // 10, power = width, step 3 at every digit took 2.48 billion instructions
+  // in all, at digits 3 to 1 2.31, and without it 2.32; for the fixed
+  // power 60 it took 4.54, 4.55 and 5.08 billion.
+  static constexpr int LastBandDigit = 3;
+
+  // The 16 places of a branch's sum whose highest is the highest place
+  // below its prefix, as one word: the places where the sums of its counts
+  // first differ.
+  struct TBand {
+    std::uint64_t Sum = 0;  // the branch's digits at places Low..Low + 15
+    int Low = 0;
+    int Top = 0;  // the nibble of the highest place below the prefix
+  };
+
+  TBand BandBelow(const TBranch& branch) const {
+    const int top = plan_.Width - 1 - branch.Prefix.Length;
+    const int low = std::max(top - 15, 0);
+    return {branch.Sum.Window(low), low, top - low};
+  }
+
+  // Step 3, a cheap first test of a count: whether the places of the band
+  // that every sum of the count's branch shares already hold more of a
+  // digit than `headroom` allows, or more digits up to digit - 1 than the
+  // `remaining` ones. `free` digits at most digit - 1 are still to be added
+  // to those sums. The band's word is added without the carry from the
+  // places below it; that carry, and what the free digits add, change the
+  // word only up to its first digit of at most B - 3 at or above the
+  // highest place they reach (see TNibbleBase::CarryStoppers).
+  bool BandOverflows(const TBand& band, const TPrefix& prefix, int digit, int extra, int free,
+                     TTally headroom, int remaining) const {
+    const std::uint64_t sum = TDigits::AddWords(
+        band.Sum, plan_.Multiple(digit, extra).Digits.Window(band.Low), plan_.Nibbles);
+    const int reached = std::max(plan_.Multiple(digit - 1, free).Places - band.Low, 0);
+    if (reached >= band.Top) return false;
+    const std::uint64_t stoppers = plan_.Nibbles.CarryStoppers(sum) >> (4 * reached);
+    if (stoppers == 0) return false;
+    const int stop = reached + std::countr_zero(stoppers) / 4;
+    if (stop >= band.Top) return false;
+    const int shared = band.Top - stop;  // the nibbles stop + 1 .. Top
+    const TPrefix longer{prefix.Tally + TallyOfNibbles(sum >> (4 * (stop + 1)), shared),
+                         prefix.Length + shared};
+    return TFormat::ExceedsHeadroom(longer.Tally, headroom) ||
+           SmallDigitsIn(longer, digit - 1) > remaining;
+  }
+
+  // The tally of the lowest `count` (1 to 15) nibbles of a word.
+  TTally TallyOfNibbles(std::uint64_t word, int count) const {
+    TTally tally = TallyOfWindow(word, std::min(count, 8), 4);
+    if (count > 8) tally += TallyOfWindow(word >> 32, count - 8, 4);
+    return tally;
   }
 
   // Whether the sum is past the highest w-digit number: the walk's sums

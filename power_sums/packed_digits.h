@@ -16,16 +16,31 @@ struct TNibbleBase {
       : Base(base),
         Bias(static_cast<std::uint64_t>(16 - base)),
         BiasInEveryNibble(Bias * EveryNibble),
-        TopDigitInEveryNibble(static_cast<std::uint64_t>(base - 1) * EveryNibble) {}
+        TopDigitInEveryNibble(static_cast<std::uint64_t>(base - 1) * EveryNibble),
+        StopperBiasInEveryByte(static_cast<std::uint64_t>(18 - base) * EveryByte) {}
 
   static constexpr std::uint64_t EveryNibble = 0x1111'1111'1111'1111ULL;
+  static constexpr std::uint64_t EveryByte = 0x0101'0101'0101'0101ULL;
+
+  // Bit 4k is set where nibble k of a word of digits holds at most B - 3:
+  // a carry of 1 or 2 into that digit stops there.
+  constexpr std::uint64_t CarryStoppers(std::uint64_t word) const {
+    // Each nibble alone in a byte: adding 18 - B sets the byte's bit 4
+    // exactly where the digit is B - 2 or more.
+    constexpr std::uint64_t LowNibbles = 0x0F0F'0F0F'0F0F'0F0FULL;
+    const std::uint64_t even = (word & LowNibbles) + StopperBiasInEveryByte;
+    const std::uint64_t odd = ((word >> 4) & LowNibbles) + StopperBiasInEveryByte;
+    const std::uint64_t passing = ((even >> 4) & EveryByte) | (odd & (EveryByte << 4));
+    return ~passing & EveryNibble;
+  }
 
   int Base;
   // A nibble holds 0..15: adding 16 - B to a digit makes a carry out of it
   // in base B a carry out of the nibble in binary. Base 16 needs none.
   std::uint64_t Bias;
   std::uint64_t BiasInEveryNibble;
-  std::uint64_t TopDigitInEveryNibble;  // B - 1 in every nibble
+  std::uint64_t TopDigitInEveryNibble;   // B - 1 in every nibble
+  std::uint64_t StopperBiasInEveryByte;  // 18 - B in every byte (see CarryStoppers)
 };
 
 // A nonnegative integer of up to 16 * Words digits in a base B from 2 to 16,
@@ -163,6 +178,14 @@ class TPackedDigits {
     return *this;
   }
 
+  // The lowest 16 digits of the sum of two words of 16 digits.
+  [[gnu::always_inline]] static constexpr std::uint64_t AddWords(std::uint64_t word,
+                                                                 std::uint64_t other,
+                                                                 const TNibbleBase& base) {
+    bool carryOut = false;
+    return SumOfWords(word, other, false, base, carryOut);
+  }
+
   friend constexpr bool operator==(const TPackedDigits&, const TPackedDigits&) = default;
 
   // Numeric order: nibbles of the same place hold digits below the base, so
@@ -179,18 +202,27 @@ class TPackedDigits {
   // Adds a word of digits and a carry to word i; answers the carry out.
   [[gnu::always_inline]] constexpr bool AddToWord(std::size_t i, std::uint64_t other, bool carry,
                                                   const TNibbleBase& base) {
-    const std::uint64_t biased = words_[i] + base.BiasInEveryNibble;
+    bool carryOut = false;
+    words_[i] = SumOfWords(words_[i], other, carry, base, carryOut);
+    return carryOut;
+  }
+
+  // The sum of two words of digits and a carry, and the carry out.
+  [[gnu::always_inline]] static constexpr std::uint64_t SumOfWords(std::uint64_t word,
+                                                                   std::uint64_t other, bool carry,
+                                                                   const TNibbleBase& base,
+                                                                   bool& carryOut) {
+    const std::uint64_t biased = word + base.BiasInEveryNibble;
     std::uint64_t sum = 0;
     const bool carriedByOther = __builtin_add_overflow(biased, other, &sum);
     const bool carriedByCarry = __builtin_add_overflow(sum, std::uint64_t{carry}, &sum);
-    const bool carryOut = carriedByOther || carriedByCarry;
+    carryOut = carriedByOther || carriedByCarry;
     // Bit 4k of carriesIn is the carry that came into nibble k; the carry
     // out of the top nibble (60..63) is carryOut, whose place is bit 64.
     const std::uint64_t carriesIn = sum ^ biased ^ other;
     const std::uint64_t quiet =
         ((~carriesIn & NibbleCarryBits) >> 4) | (std::uint64_t{!carryOut} << 60);
-    words_[i] = sum - quiet * base.Bias;
-    return carryOut;
+    return sum - quiet * base.Bias;
   }
 
   // The lowest bit of nibbles 1..15: where a carry out of the nibble below

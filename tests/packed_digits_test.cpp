@@ -68,6 +68,37 @@ TEST(PackedDigitsTest, ComplementBelowMakesTheNextPowerOfTheBase) {
             std::string(15, 'f') + "c6");
 }
 
+TEST(PackedDigitsTest, AddWordsKeepsTheLowestSixteenDigits) {
+  const auto word = [](const char* text) { return FromText(text).Window(0); };
+  EXPECT_EQ(TDigits::AddWords(word("9999999999999999"), word("1"), Decimal), 0U);
+  EXPECT_EQ(TDigits::AddWords(word("1234"), word("8766"), Decimal), word("10000"));
+  EXPECT_EQ(TDigits::AddWords(word("666"), word("666"), TNibbleBase(7)), word("1665"));
+}
+
+struct StopperCase {
+  int base;
+  const char* digits;    // 16 digits, the highest first
+  const char* stoppers;  // 1 under each digit of at most B - 3
+};
+
+class CarryStoppersTest : public testing::TestWithParam<StopperCase> {};
+
+TEST_P(CarryStoppersTest, MarksTheDigitsThatTakeACarryOfTwo) {
+  const StopperCase& c = GetParam();
+  const std::uint64_t marks = TNibbleBase(c.base).CarryStoppers(FromText(c.digits).Window(0));
+  EXPECT_EQ(marks, FromText(c.stoppers).Window(0)) << "base " << c.base << ": " << c.digits;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CarryStoppersTest,
+    testing::Values(StopperCase{10, "0123456789987654", "1111111100001111"},
+                    StopperCase{10, "9999999999999999", "0000000000000000"},
+                    StopperCase{10, "7777777777777777", "1111111111111111"},
+                    StopperCase{2, "0101010101010101", "0000000000000000"},
+                    StopperCase{3, "0121012101210121", "1000100010001000"},
+                    StopperCase{16, "0123456789abcdef", "1111111111111100"},
+                    StopperCase{11, "9a8a7a6a5a4a3a2a", "0010101010101010"}));
+
 TEST(PackedDigitsTest, FirstNonTopDigitSkipsARunOfTopDigits) {
   const TDigits value = FromText("7" + std::string(20, '9') + "3");
   EXPECT_EQ(value.FirstNonTopDigitFrom(0, Decimal), 0);
