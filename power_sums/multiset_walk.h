@@ -124,8 +124,8 @@ class TMultisetWalk {
       if (!GapCanClose(digit - 1, free - extra, gap)) continue;  // step 2
       const int count = fewest + extra;
       const TTally headroom = branch.Headroom + TFormat::HeadroomOf(digit, count);
-      if (digit <= LastBandDigit &&
-          BandOverflows(band, branch.Prefix, digit, extra, free - extra, headroom, remaining - count))
+      if (digit <= LastBandDigit && BandOverflows(band, branch.Prefix, digit, extra, free - extra,
+                                                  headroom, remaining - count))
         continue;  // step 3
       TBranch child{branch.Sum, {}, headroom, gap};
       const auto& multiple = plan_.Multiple(digit, extra);

@@ -89,15 +89,14 @@ TEST_P(CarryStoppersTest, MarksTheDigitsThatTakeACarryOfTwo) {
   EXPECT_EQ(marks, FromText(c.stoppers).Window(0)) << "base " << c.base << ": " << c.digits;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, CarryStoppersTest,
-    testing::Values(StopperCase{10, "0123456789987654", "1111111100001111"},
-                    StopperCase{10, "9999999999999999", "0000000000000000"},
-                    StopperCase{10, "7777777777777777", "1111111111111111"},
-                    StopperCase{2, "0101010101010101", "0000000000000000"},
-                    StopperCase{3, "0121012101210121", "1000100010001000"},
-                    StopperCase{16, "0123456789abcdef", "1111111111111100"},
-                    StopperCase{11, "9a8a7a6a5a4a3a2a", "0010101010101010"}));
+INSTANTIATE_TEST_SUITE_P(Table, CarryStoppersTest,
+                         testing::Values(StopperCase{10, "0123456789987654", "1111111100001111"},
+                                         StopperCase{10, "9999999999999999", "0000000000000000"},
+                                         StopperCase{10, "7777777777777777", "1111111111111111"},
+                                         StopperCase{2, "0101010101010101", "0000000000000000"},
+                                         StopperCase{3, "0121012101210121", "1000100010001000"},
+                                         StopperCase{16, "0123456789abcdef", "1111111111111100"},
+                                         StopperCase{11, "9a8a7a6a5a4a3a2a", "0010101010101010"}));
 
 TEST(PackedDigitsTest, FirstNonTopDigitSkipsARunOfTopDigits) {
   const TDigits value = FromText("7" + std::string(20, '9') + "3");
