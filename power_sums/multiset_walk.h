@@ -87,6 +87,17 @@ class TMultisetWalk {
     int Gap;          // of the same digits, modulo B - 1 (see GapCanClose)
   };
 
+  // Counts the choices of one loop in a local and adds them to the walk's
+  // total at its end, so that the loop does not store to the walk each time.
+  struct TChoiceCounter {
+    explicit TChoiceCounter(std::uint64_t& total) : Total(total) {}
+    TChoiceCounter(const TChoiceCounter&) = delete;
+    TChoiceCounter& operator=(const TChoiceCounter&) = delete;
+    ~TChoiceCounter() { Total += Count; }
+    std::uint64_t& Total;
+    std::uint64_t Count = 0;
+  };
+
   // How many of the prefix's digits are at most `digit`.
   static int SmallDigitsIn(const TPrefix& prefix, int digit) {
     return prefix.Length - TFormat::CountAbove(prefix.Tally, digit);
@@ -118,9 +129,9 @@ class TMultisetWalk {
     const int free = remaining - SmallDigitsIn(branch.Prefix, digit);
     const int gapStep = GapOf(digit);
     const TBand band = digit <= LastBandDigit ? BandBelow(branch) : TBand{};
-    for (int extra = 0, gap = branch.Gap; extra <= free && !stopped_;
-         ++extra, gap = AddGaps(gap, gapStep)) {
-      ++choices_;
+    TChoiceCounter tried(choices_);
+    for (int extra = 0, gap = branch.Gap; extra <= free; ++extra, gap = AddGaps(gap, gapStep)) {
+      ++tried.Count;
       if (!GapCanClose(digit - 1, free - extra, gap)) continue;  // step 2
       const int count = fewest + extra;
       const TTally headroom = branch.Headroom + TFormat::HeadroomOf(digit, count);
@@ -134,6 +145,7 @@ class TMultisetWalk {
       counts_[static_cast<std::size_t>(digit)] = count;
       if (Tighten(digit - 1, free - extra, remaining - count, branch.Prefix, child)) {
         Descend(digit - 1, remaining - count, child);
+        if (stopped_) return;
       }
     }
   }
