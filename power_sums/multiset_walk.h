@@ -22,9 +22,9 @@ namespace varnok {
 //   1. The branch's prefix already holds some of d: at least that many are
 //      chosen. Try each count of d from there up.
 //   2. Skip a count whose residue gap modulo B - 1 cannot close.
-//   3. At the digits 3 down to 1, skip a count when the places just below
-//      the prefix, added up in one word, already show a digit more than
-//      there is room for.
+//   3. Where the band of places each count adds is wide, skip a count when
+//      the places just below the prefix, added up in one word, already
+//      show a digit more than there is room for.
 //   4. Add the count's multiple to the sum; once it is past the range, so
 //      are the sums of every larger count: stop.
 //   5. Extend the prefix shared by the sums still reachable; drop the count
@@ -128,15 +128,16 @@ class TMultisetWalk {
     const int fewest = TFormat::CountIn(branch.Prefix.Tally, digit);
     const int free = remaining - SmallDigitsIn(branch.Prefix, digit);
     const int gapStep = GapOf(digit);
-    const TBand band = digit <= LastBandDigit ? BandBelow(branch) : TBand{};
+    const bool testsBand = UsesBandTest(digit, free);
+    const TBand band = testsBand ? BandBelow(branch) : TBand{};
     TChoiceCounter tried(choices_);
     for (int extra = 0, gap = branch.Gap; extra <= free; ++extra, gap = AddGaps(gap, gapStep)) {
       ++tried.Count;
       if (!GapCanClose(digit - 1, free - extra, gap)) continue;  // step 2
       const int count = fewest + extra;
       const TTally headroom = branch.Headroom + TFormat::HeadroomOf(digit, count);
-      if (digit <= LastBandDigit && BandOverflows(band, branch.Prefix, digit, extra, free - extra,
-                                                  headroom, remaining - count))
+      if (testsBand && BandOverflows(band, branch.Prefix, digit, extra, free - extra, headroom,
+                                     remaining - count))
         continue;  // step 3
       TBranch child{branch.Sum, {}, headroom, gap};
       const auto& multiple = plan_.Multiple(digit, extra);
@@ -151,13 +152,21 @@ class TMultisetWalk {
   }
 
   // The counts of a digit d add places to the prefix in a band about
-  // w log_B(d / (d - 1)) wide, widest at the smallest digits, and there
-  // step 3 finds most of the counts that step 5 would drop, for about two
-  // thirds of step 5's cost. Above digit 3 it finds too few to pay: in base
-  // 10, power = width, step 3 at every digit took 2.48 billion instructions
-  // in all, at digits 3 to 1 2.31, and without it 2.32; for the fixed
-  // power 60 it took 4.54, 4.55 and 5.08 billion.
-  static constexpr int LastBandDigit = 3;
+  // w log_B(d / (d - 1)) wide: widest at the smallest digits, and wider
+  // for a fixed power than for power = width at the same digit. Where most
+  // counts fail, step 3 finds most of those that step 5 would drop, for
+  // about two thirds of step 5's cost; elsewhere it costs more than it
+  // saves. In base 10 it pays at the digits 3 to 1, and wherever the band
+  // spans 8 places or more. Instructions, in billions, for power = width
+  // and the fixed powers 60 and 70, one thread: without step 3, 2.26, 4.79
+  // and 13.4; at every digit, 2.46, 4.47 and 11.4; at the digits 3 to 1,
+  // 2.26, 4.41 and 11.8; at those and the wide bands, 2.28, 4.42 and 11.4.
+  bool UsesBandTest(int digit, int free) const {
+    constexpr int LastDigit = 3;
+    constexpr int WideBand = 8;
+    const int band = plan_.Multiple(digit, free).Places - plan_.Multiple(digit - 1, free).Places;
+    return digit <= LastDigit || band >= WideBand;
+  }
 
   // The 16 places of a branch's sum whose highest is the highest place
   // below its prefix, as one word: the places where the sums of its counts
