@@ -37,6 +37,7 @@ class TMultisetWalk {
  public:
   using TPlan = TWidthPlan<Words, TFormat>;
   using TDigits = TPackedDigits<Words>;
+  using TMultiple = TDigitMultiple<Words>;
   using TTally = typename TFormat::TTally;
 
   TMultisetWalk(const TPlan& plan, const std::atomic<bool>& stop) : plan_(plan), stop_(stop) {}
@@ -60,7 +61,7 @@ class TMultisetWalk {
     if (top == 1) {  // base 2: the task is the whole multiset
       CheckLeaf(branch.Sum);
     } else if (!IsPastRange(branch.Sum) && GapCanClose(top - 2, remaining, branch.Gap) &&
-               Tighten(top - 2, remaining, remaining, TPrefix{}, branch)) {
+               Tighten(top - 2, plan_.Multiple(top - 2, remaining), remaining, TPrefix{}, branch)) {
       Descend(top - 2, remaining, branch);
     }
     return !stopped_;
@@ -131,20 +132,24 @@ class TMultisetWalk {
     const bool testsBand = UsesBandTest(digit, free);
     const TBand band = testsBand ? BandBelow(branch) : TBand{};
     TChoiceCounter tried(choices_);
-    for (int extra = 0, gap = branch.Gap; extra <= free; ++extra, gap = AddGaps(gap, gapStep)) {
+    // The multiple of `extra` more of this digit, and the span of the free
+    // digits below it that are left.
+    const TMultiple* multiple = &plan_.Multiple(digit, 0);
+    const TMultiple* span = &plan_.Multiple(digit - 1, free);
+    for (int extra = 0, gap = branch.Gap; extra <= free;
+         ++extra, ++multiple, --span, gap = AddGaps(gap, gapStep)) {
       ++tried.Count;
-      if (!GapCanClose(digit - 1, free - extra, gap)) continue;  // step 2
+      if (!GapCanClose(*span, gap)) continue;  // step 2
       const int count = fewest + extra;
       const TTally headroom = branch.Headroom + TFormat::HeadroomOf(digit, count);
-      if (testsBand && BandOverflows(band, branch.Prefix, digit, extra, free - extra, headroom,
-                                     remaining - count))
+      if (testsBand &&
+          BandOverflows(band, branch.Prefix, digit, *multiple, *span, headroom, remaining - count))
         continue;  // step 3
       TBranch child{branch.Sum, {}, headroom, gap};
-      const auto& multiple = plan_.Multiple(digit, extra);
-      child.Sum.Add(multiple.Digits, plan_.Nibbles, multiple.WordsFilled);
+      child.Sum.Add(multiple->Digits, plan_.Nibbles, multiple->WordsFilled);
       if (IsPastRange(child.Sum)) return;  // step 4: sums grow with the count
       counts_[static_cast<std::size_t>(digit)] = count;
-      if (Tighten(digit - 1, free - extra, remaining - count, branch.Prefix, child)) {
+      if (Tighten(digit - 1, *span, remaining - count, branch.Prefix, child)) {
         Descend(digit - 1, remaining - count, child);
         if (stopped_) return;
       }
@@ -186,16 +191,17 @@ class TMultisetWalk {
   // Step 3, a cheap first test of a count: whether the places of the band
   // that every sum of the count's branch shares already hold more of a
   // digit than `headroom` allows, or more digits up to digit - 1 than the
-  // `remaining` ones. `free` digits at most digit - 1 are still to be added
-  // to those sums. The band's word is added without the carry from the
-  // places below it; that carry, and what the free digits add, change the
-  // word only up to its first digit of at most B - 3 at or above the
-  // highest place they reach (see TNibbleBase::CarryStoppers).
-  bool BandOverflows(const TBand& band, const TPrefix& prefix, int digit, int extra, int free,
-                     TTally headroom, int remaining) const {
-    const std::uint64_t sum = TDigits::AddWords(
-        band.Sum, plan_.Multiple(digit, extra).Digits.Window(band.Low), plan_.Nibbles);
-    const int reached = std::max(plan_.Multiple(digit - 1, free).Places - band.Low, 0);
+  // `remaining` ones. The count adds `multiple` to the branch's sum, and
+  // the free digits left, each at most digit - 1, add up to `span` more.
+  // The band's word is added without the carry from the places below it;
+  // that carry, and what the free digits add, change the word only up to
+  // its first digit of at most B - 3 at or above the highest place they
+  // reach (see TNibbleBase::CarryStoppers).
+  bool BandOverflows(const TBand& band, const TPrefix& prefix, int digit, const TMultiple& multiple,
+                     const TMultiple& span, TTally headroom, int remaining) const {
+    const std::uint64_t sum =
+        TDigits::AddWords(band.Sum, multiple.Digits.Window(band.Low), plan_.Nibbles);
+    const int reached = std::max(span.Places - band.Low, 0);
     if (reached >= band.Top) return false;
     const std::uint64_t stoppers = plan_.Nibbles.CarryStoppers(sum) >> (4 * reached);
     if (stoppers == 0) return false;
@@ -223,32 +229,36 @@ class TMultisetWalk {
   // gaps d^p - d of its digits add up to a multiple of B - 1: whether the
   // digits still to come can bring `gap` (of the digits chosen) to one.
   bool GapCanClose(int digit, int remaining, int gap) const {
-    return (plan_.Multiple(digit, remaining).ClosableGaps >> gap) & 1;
+    return GapCanClose(plan_.Multiple(digit, remaining), gap);
   }
 
-  // Steps 4 and 5 for a branch whose sum is not past the range: `free` more
-  // digits, each at most `digit`, are still to be added to its sum, and
-  // `remaining` digits at most `digit` are to come. Sets the branch's prefix
-  // (which begins with `known`) and counts its new small digits into the
-  // branch's sum and gap; answers whether the branch may still hold a
-  // solution. The branch is changed even when it may not.
-  bool Tighten(int digit, int free, int remaining, const TPrefix& known, TBranch& branch) const {
+  // The same for digits whose powers add up to at most `span`.
+  static bool GapCanClose(const TMultiple& span, int gap) { return (span.ClosableGaps >> gap) & 1; }
+
+  // Steps 5 and 6 for a branch whose sum is not past the range: free digits,
+  // each at most `digit`, are still to be added to its sum, up to `span`
+  // in all, and `remaining` digits at most `digit` are to come. Sets the
+  // branch's prefix (which begins with `known`) and counts its new small
+  // digits into the branch's sum and gap; answers whether the branch may
+  // still hold a solution. The branch is changed even when it may not.
+  bool Tighten(int digit, const TMultiple& span, int remaining, const TPrefix& known,
+               TBranch& branch) const {
     branch.Prefix = known;
-    if (!ExtendPrefix(digit, free, remaining, branch)) return false;
+    if (!ExtendPrefix(digit, span, remaining, branch)) return false;
     if (!AddFixedDigits(digit, known.Tally, branch)) return false;
     const int fixed = SmallDigitsIn(branch.Prefix, digit);
     return GapCanClose(digit, remaining - fixed, branch.Gap);
   }
 
-  // Extends the branch's prefix to what all sums of `free` more digits, each
-  // at most `digit`, share; answers whether the chosen counts and the
-  // `remaining` digits to come can hold it. The branch's sum is not past the
-  // range, so it is below it exactly when its digit at place w - 1 is zero;
-  // the highest sum it reaches, sum + m, is past the range exactly when the
-  // two differ at place w or above.
-  bool ExtendPrefix(int digit, int free, int remaining, TBranch& branch) const {
+  // Extends the branch's prefix to what all sums of free digits, each at
+  // most `digit` and adding up to at most `span` = m, share; answers
+  // whether the chosen counts and the `remaining` digits to come can hold
+  // it. The branch's sum is not past the range, so it is below it exactly
+  // when its digit at place w - 1 is zero; the highest sum it reaches,
+  // sum + m, is past the range exactly when the two differ at place w or
+  // above.
+  bool ExtendPrefix(int digit, const TMultiple& span, int remaining, TBranch& branch) const {
     const int width = plan_.Width;
-    const auto& span = plan_.Multiple(digit, free);
     int highest = HighestChangedPlace(span, branch.Sum);
     const bool belowRange = branch.Sum.Digit(plan_.TopPlace) == 0;
     if (belowRange) {
