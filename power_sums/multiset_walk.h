@@ -156,16 +156,17 @@ class TMultisetWalk {
     }
   }
 
-  // The counts of a digit d add places to the prefix in a band about
-  // w log_B(d / (d - 1)) wide: widest at the smallest digits, and wider
-  // for a fixed power than for power = width at the same digit. Where most
-  // counts fail, step 3 finds most of those that step 5 would drop, for
-  // about two thirds of step 5's cost; elsewhere it costs more than it
-  // saves. In base 10 it pays at the digits 3 to 1, and wherever the band
-  // spans 8 places or more. Instructions, in billions, for power = width
-  // and the fixed powers 60 and 70, one thread: without step 3, 2.26, 4.79
-  // and 13.4; at every digit, 2.46, 4.47 and 11.4; at the digits 3 to 1,
-  // 2.26, 4.41 and 11.8; at those and the wide bands, 2.28, 4.42 and 11.4.
+  // Whether step 3 runs at this digit. The counts of a digit d add places
+  // to the prefix in a band about p log_B(d / (d - 1)) wide: widest at the
+  // smallest digits, and wider for a fixed power than for power = width.
+  // Step 3 costs most of what step 5 costs on a count it drops, so it pays
+  // only where nearly every count fails: at the digits 3 to 1 and wherever
+  // the band spans 8 places or more. Measured in base 10, one thread,
+  // instructions in billions for power = width and the fixed powers 60 and
+  // 70: without step 3, 2.26, 4.79 and 13.4; at every digit, 2.46, 4.47
+  // and 11.4 (it then drops 4.2 of the 7.3 million counts of power = width
+  // that reach step 5); at the digits 3 to 1, 2.26, 4.41 and 11.8; as here,
+  // 2.28, 4.42 and 11.4.
   bool UsesBandTest(int digit, int free) const {
     constexpr int LastDigit = 3;
     constexpr int WideBand = 8;
