@@ -68,16 +68,20 @@ struct TTallyFormat {
     return static_cast<int>((high * OneInEveryField) >> (FieldBits * (Fields - 1)) & FieldMax);
   }
 
-  // The tally of the lowest `count` (at most 16) nibbles of a packed-digit
-  // word, two nibbles per look-up in a table made by MakeByteTallies.
+  // The tally of the lowest `count` nibbles of a packed-digit word, at most
+  // 2 * bytes of them (bytes from 1 to 8), two nibbles per look-up in a
+  // table made by MakeByteTallies. It always makes `bytes` look-ups, so that
+  // the loop has no branch on the count: the nibbles past `count` are read
+  // as zeros and taken off again.
   static constexpr TTally OfWindow(const std::array<TTally, 256>& byteTallies, std::uint64_t window,
-                                   int count) {
+                                   int count, int bytes = 8) {
+    const std::uint64_t kept =
+        count == 16 ? window : window & ((std::uint64_t{1} << (4 * count)) - 1);
     TTally tally = 0;
-    for (int byte = 0; byte < count / 2; ++byte) {
-      tally += byteTallies[(window >> (8 * byte)) & 0xFF];
+    for (int byte = 0; byte < bytes; ++byte) {
+      tally += byteTallies[(kept >> (8 * byte)) & 0xFF];
     }
-    if (count % 2 != 0) tally += Of(static_cast<int>((window >> (4 * (count - 1))) & 0xF));
-    return tally;
+    return tally - Of(0, 2 * bytes - count);
   }
 
   // The tallies of the two digits of each byte of packed base-`base` digits.

@@ -217,8 +217,8 @@ class TMultisetWalk {
 
   // The tally of the lowest `count` (1 to 15) nibbles of a word.
   TTally TallyOfNibbles(std::uint64_t word, int count) const {
-    TTally tally = TallyOfWindow(word, std::min(count, 8), 4);
-    if (count > 8) tally += TallyOfWindow(word >> 32, count - 8, 4);
+    TTally tally = TFormat::OfWindow(plan_.ByteTallies, word, std::min(count, 8), 4);
+    if (count > 8) tally += TFormat::OfWindow(plan_.ByteTallies, word >> 32, count - 8, 4);
     return tally;
   }
 
@@ -321,22 +321,12 @@ class TMultisetWalk {
   TTally TallyOfPlaces(const TDigits& value, int from, int to) const {
     const int count = std::max(to - from + 1, 0);
     const int first = std::min(count, 8);
-    TTally tally = TallyOfWindow(value.Window(from), first, 4);
+    TTally tally = TFormat::OfWindow(plan_.ByteTallies, value.Window(from), first, 4);
     for (int place = from + 8; place <= to; place += 16) {
-      tally += TallyOfWindow(value.Window(place), std::min(16, to - place + 1), 8);
+      tally += TFormat::OfWindow(plan_.ByteTallies, value.Window(place),
+                                 std::min(16, to - place + 1), 8);
     }
     return tally;
-  }
-
-  // The tally of the lowest `count` nibbles of a window, at most 2 * bytes.
-  TTally TallyOfWindow(std::uint64_t window, int count, int bytes) const {
-    const std::uint64_t kept =
-        count == 16 ? window : window & ((std::uint64_t{1} << (4 * count)) - 1);
-    TTally tally = 0;
-    for (int byte = 0; byte < bytes; ++byte) {
-      tally += plan_.ByteTallies[(kept >> (8 * byte)) & 0xFF];
-    }
-    return tally - TFormat::Of(0, 2 * bytes - count);
   }
 
   // Compares the digits of the sum with the chosen counts.
