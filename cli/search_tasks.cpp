@@ -28,10 +28,7 @@ TJournalSearch JournalSearchOf(const TSearchScope& scope, TShard shard, const TS
 }
 
 std::optional<TSearchScope> ScopeOf(const TJournalSearch& search) {
-  const bool baseRuns = search.Base >= MinBase && search.Base <= MaxBase;
-  const bool powerRuns = search.FixedPower == 0 ||
-                         (search.FixedPower >= MinFixedPower && search.FixedPower <= MaxFixedPower);
-  if (!baseRuns || !powerRuns || search.LastWidth < 1 ||
+  if (!SearchRuns(search.Base, search.FixedPower) || search.LastWidth < 1 ||
       search.LastWidth > CompletenessBound(search.Base, search.FixedPower)) {
     return std::nullopt;
   }

@@ -8,11 +8,18 @@ namespace {
 
 // Whether some number of `width` digits can equal its digits' power sum.
 bool WidthCanHoldSolutions(int base, int fixedPower, int width) {
-  const int power = fixedPower == 0 ? width : fixedPower;
+  const int power = TSearchScope{base, fixedPower}.PowerOf(width);
   return width * BigPower(base - 1, power) >= BigPower(base, width - 1);
 }
 
 }  // namespace
+
+bool SearchRuns(int base, int fixedPower) {
+  const bool baseRuns = base >= MinBase && base <= MaxBase;
+  const bool powerRuns =
+      fixedPower == 0 || (fixedPower >= MinFixedPower && fixedPower <= MaxFixedPower);
+  return baseRuns && powerRuns;
+}
 
 // Once a width fails the test, every wider one does. The ratio of the two
 // sides, w (B - 1)^p / B^(w - 1), is at least 1 for w = 1; from one width to

@@ -21,6 +21,11 @@ struct TSearchScope {
   friend bool operator==(const TSearchScope&, const TSearchScope&) = default;
 };
 
+// Whether searches of this base and power rule are run: a base from
+// MinBase to MaxBase, and the power 0 (the width) or a fixed power from
+// MinFixedPower to MaxFixedPower.
+bool SearchRuns(int base, int fixedPower);
+
 // The largest w with w * (B - 1)^p >= B^(w - 1), p being w or the fixed
 // power: a number of more digits is at least B^(w - 1), more than any sum of
 // the powers of its digits can be, so no such number has more digits.

@@ -44,9 +44,7 @@ void AddWidthTasks(const TSearchScope& scope, int width, std::vector<TTask>& tas
 }  // namespace
 
 std::vector<TTask> ListTasks(const TSearchScope& scope) {
-  const bool powerRuns = scope.FixedPower == 0 ||
-                         (scope.FixedPower >= MinFixedPower && scope.FixedPower <= MaxFixedPower);
-  if (scope.Base < MinBase || scope.Base > MaxBase || !powerRuns) {
+  if (!SearchRuns(scope.Base, scope.FixedPower)) {
     throw std::invalid_argument("no search of base " + std::to_string(scope.Base) + ", power " +
                                 std::to_string(scope.FixedPower));
   }
