@@ -34,14 +34,6 @@ void PrintNumbers(const std::vector<std::string>& numbers, int digitsBase) {
   if (output.Failed()) RequestStop();
 }
 
-std::vector<std::size_t> Selected(const std::vector<bool>& inShard) {
-  std::vector<std::size_t> selected;
-  for (std::size_t task = 0; task < inShard.size(); ++task) {
-    if (inShard[task]) selected.push_back(task);
-  }
-  return selected;
-}
-
 std::vector<std::size_t> NotFinished(const std::vector<std::size_t>& selected,
                                      const TFinishedTasks& finished) {
   std::vector<std::size_t> left;
@@ -81,7 +73,7 @@ class TAllWidthsRun {
         tasks_(ListTasks(request.Scope)),
         described_(DescribeTasks(tasks_)),
         inShard_(TasksInShard(described_.Costs, request.Shard)),
-        selected_(Selected(inShard_)),
+        selected_(MarkedTasks(inShard_)),
         status_(stderr),
         tally_(request.Scope) {}
 

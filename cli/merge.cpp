@@ -65,9 +65,8 @@ class TUnion {
 
   // Adds the records of one journal; answers the problem, empty when none.
   std::string Add(const TJournalContents& contents, const std::string& path) {
-    const TCheckedTasks checked =
-        CheckTaskRecords(contents.Tasks, tasks_.Keys,
-                         TasksInShard(tasks_.Costs, {contents.Search.ShardIndex, shardCount_}));
+    const TCheckedTasks checked = CheckTaskRecords(
+        contents.Tasks, tasks_.Keys, TasksInShard(shardOf_, contents.Search.ShardIndex));
     if (!checked.Error.empty()) return path + ": " + checked.Error;
     journalled_.insert(contents.Search.ShardIndex);
     for (const auto& [task, numbers] : checked.Finished) {

@@ -35,13 +35,4 @@ std::optional<TSearchScope> ScopeOf(const TJournalSearch& search) {
   return TSearchScope{search.Base, search.FixedPower, search.LastWidth};
 }
 
-std::vector<bool> TasksInShard(const std::vector<double>& costs, TShard shard) {
-  const std::vector<int> shardOf = ShardOfEachTask(costs, shard.Count);
-  std::vector<bool> inShard(shardOf.size());
-  for (std::size_t task = 0; task < shardOf.size(); ++task) {
-    inShard[task] = shardOf[task] == shard.Index;
-  }
-  return inShard;
-}
-
 }  // namespace varnok

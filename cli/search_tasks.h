@@ -28,7 +28,4 @@ TJournalSearch JournalSearchOf(const TSearchScope& scope, TShard shard, const TS
 // base, power and widths within their bounds).
 std::optional<TSearchScope> ScopeOf(const TJournalSearch& search);
 
-// Which tasks are in the shard.
-std::vector<bool> TasksInShard(const std::vector<double>& costs, TShard shard);
-
 }  // namespace varnok

@@ -21,13 +21,28 @@ std::vector<int> ShardOfEachTask(std::span<const double> costs, int shardCount) 
   return shardOf;
 }
 
-std::vector<std::size_t> SelectShard(std::span<const double> costs, TShard shard) {
-  const std::vector<int> shardOf = ShardOfEachTask(costs, shard.Count);
-  std::vector<std::size_t> selected;
+std::vector<bool> TasksInShard(std::span<const int> shardOf, int index) {
+  std::vector<bool> inShard(shardOf.size());
   for (std::size_t task = 0; task < shardOf.size(); ++task) {
-    if (shardOf[task] == shard.Index) selected.push_back(task);
+    inShard[task] = shardOf[task] == index;
   }
-  return selected;
+  return inShard;
+}
+
+std::vector<bool> TasksInShard(std::span<const double> costs, TShard shard) {
+  return TasksInShard(ShardOfEachTask(costs, shard.Count), shard.Index);
+}
+
+std::vector<std::size_t> MarkedTasks(const std::vector<bool>& marked) {
+  std::vector<std::size_t> tasks;
+  for (std::size_t task = 0; task < marked.size(); ++task) {
+    if (marked[task]) tasks.push_back(task);
+  }
+  return tasks;
+}
+
+std::vector<std::size_t> SelectShard(std::span<const double> costs, TShard shard) {
+  return MarkedTasks(TasksInShard(costs, shard));
 }
 
 }  // namespace varnok

@@ -21,6 +21,15 @@ struct TShard {
 // tasks are spread evenly. Deterministic: it depends on the costs alone.
 std::vector<int> ShardOfEachTask(std::span<const double> costs, int shardCount);
 
+// Whether each task is in shard `index`, given each task's shard.
+std::vector<bool> TasksInShard(std::span<const int> shardOf, int index);
+
+// Whether each task is in the shard, given the tasks' estimated costs.
+std::vector<bool> TasksInShard(std::span<const double> costs, TShard shard);
+
+// The indices of the tasks marked, in increasing order.
+std::vector<std::size_t> MarkedTasks(const std::vector<bool>& marked);
+
 // The indices of the tasks in the shard, in increasing order.
 std::vector<std::size_t> SelectShard(std::span<const double> costs, TShard shard);
 
