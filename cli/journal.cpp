@@ -34,20 +34,24 @@ std::uint32_t TaskListChecksum(std::span<const std::string> keys) {
   return Crc32(text);
 }
 
+std::string UnreadableProblem(const TJournalContents& contents, const std::string& path) {
+  switch (contents.State) {
+    case TJournalState::NotAJournal:
+      return path + " is not a journal";
+    case TJournalState::Damaged:
+      return path + ": the record on line " + std::to_string(contents.DamagedLine) + " is damaged";
+    case TJournalState::Empty:
+    case TJournalState::Journal:
+      return {};
+  }
+  return {};
+}
+
 std::string ResumeProblem(const TJournalContents& contents, const TJournalSearch& search,
                           const std::string& path) {
-  switch (contents.State) {
-    case TJournalState::Empty:
-      return {};
-    case TJournalState::NotAJournal:
-      return path + " is not a journal; it is left as it is";
-    case TJournalState::Damaged:
-      return path + ": the record on line " + std::to_string(contents.DamagedLine) +
-             " is damaged; it is left as it is";
-    case TJournalState::Journal:
-      break;
-  }
-  if (contents.Search == search) return {};
+  const std::string unreadable = UnreadableProblem(contents, path);
+  if (!unreadable.empty()) return unreadable + "; it is left as it is";
+  if (contents.State == TJournalState::Empty || contents.Search == search) return {};
   return path + " is the journal of another search (" + DescribeSearch(contents.Search) +
          ", program " + contents.Search.ProgramVersion + ", not " + DescribeSearch(search) +
          ", program " + search.ProgramVersion + "); it is left as it is";

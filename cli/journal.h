@@ -29,6 +29,11 @@ TCheckedTasks CheckTaskRecords(std::span<const TTaskRecord> records,
 // fingerprint of the task list.
 std::uint32_t TaskListChecksum(std::span<const std::string> keys);
 
+// Why the contents read from path hold no records to read, in one line:
+// they are not a journal, or a record before the last is damaged; empty for
+// a journal and for an empty file.
+std::string UnreadableProblem(const TJournalContents& contents, const std::string& path);
+
 // Why the contents read from path cannot be resumed by a run of `search`, in
 // one line; empty when they can (an empty file, or a journal of that search).
 std::string ResumeProblem(const TJournalContents& contents, const TJournalSearch& search,

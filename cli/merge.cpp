@@ -21,17 +21,8 @@ TMerged Refused(std::string error) {
 
 // Why the text read from path is not a journal to merge; empty when it is.
 std::string ContentsProblem(const TJournalContents& contents, const std::string& path) {
-  switch (contents.State) {
-    case TJournalState::Empty:
-      return path + " is empty, not a journal";
-    case TJournalState::NotAJournal:
-      return path + " is not a journal";
-    case TJournalState::Damaged:
-      return path + ": the record on line " + std::to_string(contents.DamagedLine) + " is damaged";
-    case TJournalState::Journal:
-      return {};
-  }
-  return {};
+  if (contents.State == TJournalState::Empty) return path + " is empty, not a journal";
+  return UnreadableProblem(contents, path);
 }
 
 std::string ListProblem(const TJournalSearch& search, const std::optional<TSearchTasks>& tasks,
