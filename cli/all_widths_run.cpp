@@ -12,14 +12,14 @@
 #include "cli/error_line.h"
 #include "cli/exit_codes.h"
 #include "cli/number_lines.h"
-#include "cli/run_journal.h"
-#include "cli/search_tasks.h"
 #include "cli/status_line.h"
 #include "cli/stop_signal.h"
 #include "cli/task_progress.h"
 #include "cli/width_tally.h"
 #include "power_sums/power_sums.h"
 #include "power_sums/width_reports.h"
+#include "runs/run_journal.h"
+#include "runs/search_tasks.h"
 #include "search/run_frame.h"
 
 namespace varnok {

@@ -5,11 +5,11 @@
 #include "cli/checked_output.h"
 #include "cli/error_line.h"
 #include "cli/exit_codes.h"
-#include "cli/journal_file.h"
-#include "cli/merge.h"
 #include "cli/number_lines.h"
 #include "cli/stream_text.h"
 #include "cli/width_tally.h"
+#include "runs/journal_file.h"
+#include "runs/merge.h"
 #include "search/run_frame.h"
 
 namespace varnok {

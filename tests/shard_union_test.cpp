@@ -1,13 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <string>
 #include <vector>
 
-#include "cli/number_order.h"
-#include "cli/search_tasks.h"
+#include "power_sums/number_text.h"
 #include "power_sums/power_sums.h"
 #include "power_sums/shards.h"
+#include "runs/search_tasks.h"
 
 namespace varnok {
 namespace {
@@ -47,7 +48,7 @@ TEST(ShardUnion, EqualsTheWholeSearch) {
             RunShard(scope, tasks, SelectShard(costs, {index, count}));
         united.insert(united.end(), shard.begin(), shard.end());
       }
-      SortNumbers(united);
+      std::sort(united.begin(), united.end(), NumericallyBefore);
       EXPECT_EQ(united, whole) << "base " << base << ", " << count << " shards";
     }
   }

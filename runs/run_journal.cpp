@@ -1,4 +1,4 @@
-#include "cli/run_journal.h"
+#include "runs/run_journal.h"
 
 #include <cerrno>
 #include <cstring>

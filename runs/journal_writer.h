@@ -4,7 +4,7 @@
 #include <mutex>
 #include <string_view>
 
-#include "cli/journal_sink.h"
+#include "runs/journal_sink.h"
 
 namespace varnok {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "cli/journal_format.h"
-#include "cli/search_tasks.h"
+#include "runs/journal_format.h"
+#include "runs/search_tasks.h"
 
 namespace varnok {
 

@@ -1,4 +1,4 @@
-#include "cli/journal_format.h"
+#include "runs/journal_format.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "cli/checksum.h"
+#include "runs/checksum.h"
 
 namespace varnok {
 namespace {

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "cli/journal_format.h"
 #include "power_sums/search_scope.h"
 #include "power_sums/shards.h"
 #include "power_sums/task_list.h"
+#include "runs/journal_format.h"
 
 namespace varnok {
 

@@ -1,12 +1,13 @@
-#include "cli/merge.h"
+#include "runs/merge.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <utility>
 
-#include "cli/journal.h"
-#include "cli/number_order.h"
+#include "power_sums/number_text.h"
 #include "power_sums/shards.h"
+#include "runs/journal.h"
 
 namespace varnok {
 
@@ -111,7 +112,7 @@ class TUnion {
     for (const auto& [task, found] : found_) {
       numbers.insert(numbers.end(), found.first.begin(), found.first.end());
     }
-    SortNumbers(numbers);
+    std::sort(numbers.begin(), numbers.end(), NumericallyBefore);
     return numbers;
   }
 

@@ -1,4 +1,4 @@
-#include "cli/checksum.h"
+#include "runs/checksum.h"
 
 #include <array>
 

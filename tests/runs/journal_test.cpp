@@ -1,4 +1,4 @@
-#include "cli/journal.h"
+#include "runs/journal.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +11,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "cli/journal_file.h"
-#include "cli/journal_writer.h"
+#include "runs/journal_file.h"
+#include "runs/journal_writer.h"
 
 namespace varnok {
 namespace {

@@ -1,4 +1,4 @@
-#include "cli/journal_writer.h"
+#include "runs/journal_writer.h"
 
 #include <cerrno>
 

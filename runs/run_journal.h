@@ -6,10 +6,10 @@
 #include <thread>
 #include <vector>
 
-#include "cli/journal.h"
-#include "cli/journal_file.h"
-#include "cli/journal_writer.h"
-#include "cli/search_tasks.h"
+#include "runs/journal.h"
+#include "runs/journal_file.h"
+#include "runs/journal_writer.h"
+#include "runs/search_tasks.h"
 
 namespace varnok {
 

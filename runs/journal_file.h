@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "cli/journal_sink.h"
+#include "runs/journal_sink.h"
 
 namespace varnok {
 

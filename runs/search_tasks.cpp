@@ -1,6 +1,6 @@
-#include "cli/search_tasks.h"
+#include "runs/search_tasks.h"
 
-#include "cli/journal.h"
+#include "runs/journal.h"
 
 namespace varnok {
 

@@ -1,4 +1,4 @@
-#include "cli/merge.h"
+#include "runs/merge.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "cli/journal.h"
 #include "power_sums/shards.h"
+#include "runs/journal.h"
 
 namespace varnok {
 namespace {

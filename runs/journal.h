@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/journal_format.h"
+#include "runs/journal_format.h"
 
 namespace varnok {
 

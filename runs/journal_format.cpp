@@ -1,10 +1,10 @@
-#include "cli/journal_format.h"
+#include "runs/journal_format.h"
 
 #include <algorithm>
 #include <charconv>
 #include <optional>
 
-#include "cli/checksum.h"
+#include "runs/checksum.h"
 
 namespace varnok {
 

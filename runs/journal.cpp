@@ -1,6 +1,6 @@
-#include "cli/journal.h"
+#include "runs/journal.h"
 
-#include "cli/checksum.h"
+#include "runs/checksum.h"
 
 namespace varnok {
 

@@ -1,4 +1,4 @@
-#include "cli/journal_file.h"
+#include "runs/journal_file.h"
 
 #include <cerrno>
 #include <cstring>
