@@ -132,7 +132,25 @@ class TAllWidthsRun {
     RequestStop();
   }
 
+  // A run that failed to write its numbers or its journal prints only the
+  // error line: a summary would tell of a stop that no one asked for.
   int Finish(const TRunOutcome& outcome) {
+    if (!journalError_.empty()) {
+      status_.Hide();
+      WriteErrorLine(journal_->Path() + ": cannot write the journal: " + journalError_ +
+                     "; the search stopped");
+      return ExitNotComplete;
+    }
+    if (StandardOutput().Failed()) {
+      status_.Hide();  // the caller tells why
+    } else {
+      WriteSummary(outcome);
+    }
+    // A search stopped because its numbers could not be written is no stop signal.
+    return outcome.Completed || !StopSignalled() ? ExitFinished : StoppedStatus();
+  }
+
+  void WriteSummary(const TRunOutcome& outcome) {
     const double elapsed = SteadyClockSeconds() - start_;
     status_.Finish(tally_.Summary(elapsed, separators_) +
                    TasksText(request_, selected_.size(), tasks_.size(), finished_.size()));
@@ -140,13 +158,6 @@ class TAllWidthsRun {
       WriteErrorLine("only " + std::to_string(outcome.ThreadsUsed) + " of " +
                      std::to_string(outcome.ThreadsWanted) + " threads could be started");
     }
-    if (!journalError_.empty()) {
-      WriteErrorLine(journal_->Path() + ": cannot write the journal: " + journalError_ +
-                     "; the search stopped");
-      return ExitNotComplete;
-    }
-    // A search stopped because its numbers could not be written is no Ctrl-C.
-    return outcome.Completed || !StopSignalled() ? ExitFinished : ExitInterrupted;
   }
 
   const TAllWidthsRequest& request_;

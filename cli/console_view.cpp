@@ -18,6 +18,14 @@ void TConsoleView::AppendResult(std::string_view line) {
 
 bool TConsoleView::StopRequested() const { return StopSignalled() || results_.Failed(); }
 
-void TConsoleView::FinishStatus() { status_.Finish(status_.Text()); }
+// The status of a run whose results could not be written would tell of an
+// interruption that no one asked for: only the caller's error line tells it.
+void TConsoleView::FinishStatus() {
+  if (results_.Failed()) {
+    status_.Hide();
+  } else {
+    status_.Finish(status_.Text());
+  }
+}
 
 }  // namespace varnok

@@ -37,7 +37,8 @@ class TConsoleView final : public TSearchView {
 
   TNumberSeparators Separators() const override { return separators_; }
 
-  // Writes the status the run left (its total time) on a line of its own.
+  // Writes the status the run left (its total time) on a line of its own;
+  // only erases it when the results could not all be written.
   void FinishStatus();
 
  private:

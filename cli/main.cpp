@@ -56,20 +56,23 @@ int RunMode(const TCliOptions& options) {
   }
 }
 
-// Closes stdout, and tells when any of the results was lost. A run that
-// Ctrl-C stopped keeps its own status.
+// Closes stdout, and tells when any of the results was lost. A run that a
+// stop signal stopped keeps its own status.
 int CloseResults(int status) {
   TCheckedOutput& output = StandardOutput();
   output.Close();
   if (!output.Failed()) return status;
   WriteErrorLine(std::string("cannot write the results: ") + std::strerror(output.Error()));
-  return status == ExitInterrupted ? status : ExitNotComplete;
+  return StopSignalled() && status == StoppedStatus() ? status : ExitNotComplete;
 }
 
 int Main(std::span<const std::string_view> args) {
   const TParsedArguments parsed = ParseArguments(args, ThreadsFor(0));
   if (!parsed.Error.empty()) return ReportUsageError(parsed.Error);
-  return CloseResults(RunMode(parsed.Options));
+  const int status = CloseResults(RunMode(parsed.Options));
+  // A stopped run ends by its signal, so that a calling shell loop stops too.
+  if (StopSignalled() && status == StoppedStatus()) EndByStopSignal();
+  return status;
 }
 
 }  // namespace

@@ -25,6 +25,7 @@ std::optional<TSearchTasks> TasksOf(const TJournalSearch& search) {
 void PrintMerged(const TMerged& merged, bool digits, double seconds,
                  const TNumberSeparators& separators) {
   WriteNumberLines(StandardOutput(), merged.Numbers, digits ? merged.Search.Base : 10);
+  if (StandardOutput().Failed()) return;  // the caller tells why; nothing is complete
   TWidthTally tally({merged.Search.Base, merged.Search.FixedPower, merged.Search.LastWidth});
   for (std::size_t width = 0; width < merged.NumbersOfWidth.size(); ++width) {
     tally.AddWidth(static_cast<int>(width + 1), merged.NumbersOfWidth[width]);

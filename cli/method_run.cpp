@@ -24,7 +24,7 @@ int RunMethod(int method, int power, const TNumberSeparators& separators) {
   TSearchRun run(view);
   Methods.at(static_cast<std::size_t>(method - 1))(run);
   view.FinishStatus();
-  return StopSignalled() ? ExitInterrupted : ExitFinished;
+  return StopSignalled() ? StoppedStatus() : ExitFinished;
 }
 
 }  // namespace varnok

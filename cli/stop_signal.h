@@ -4,21 +4,35 @@
 
 namespace varnok {
 
-// Ctrl-C is the STOP button of the terminal: SIGINT sets the stop flag, and
-// the search acts on it at its next checkpoint. A second Ctrl-C ends the
-// program at once, as the default action does.
+// Ctrl-C is the STOP button of the terminal, and SIGTERM (a batch system
+// taking the machine back) and SIGHUP (the terminal gone) stop a search the
+// same way: the signal sets the stop flag, and the search acts on it at its
+// next checkpoint. A second stop signal of any of the three ends the program
+// at once, by that signal. A signal that the program inherited as ignored
+// (nohup, trap '' INT) stays ignored.
 void InstallStopSignalHandler();
 
-// The flag the searches poll: set by SIGINT, or by RequestStop.
+// The flag the searches poll: set by a stop signal, or by RequestStop.
 const std::atomic<bool>& StopSignal();
 
-// Whether SIGINT has come since the handler was installed. Nothing clears
-// it, so that a Ctrl-C which comes before a run has begun still stops that
-// run at its first checkpoint.
+// Whether a stop signal has come since the handler was installed. Nothing
+// clears it, so that a signal which comes before a run has begun still stops
+// that run at its first checkpoint.
 bool StopSignalled();
 
+// The exit status of a run that a stop signal stopped, as a shell reports a
+// program that the signal ended: 130 for SIGINT, 143 for SIGTERM, 129 for
+// SIGHUP. Only meaningful once StopSignalled().
+int StoppedStatus();
+
+// Ends the program by the stop signal that came, with its default action, so
+// that a calling shell or loop sees the program ended by it; returns only
+// when no stop signal came (or, should the signal not end the program, after
+// it).
+void EndByStopSignal();
+
 // Stops the search for a reason of the program's own (its results can no
-// longer be written); this is no Ctrl-C.
+// longer be written); this is no stop signal.
 void RequestStop();
 
 }  // namespace varnok

@@ -19,18 +19,31 @@ run_cli() {
   "$cli" "$@" >"$out" 2>"$err" </dev/null || status=$?
 }
 
-# Sends SIGINT to the process once the command succeeds, or at once when the
-# process has ended; leaves the process's exit status in $status.
-interrupt_when() {  # pid, command...
-  local pid=$1
-  shift
+# Starts varnok-cli in the background with its output in $out and $err, and
+# leaves its process id in $pid. A shell starts background commands with
+# SIGINT ignored, and the program keeps a signal it inherits ignored; env
+# restores the default action, as a terminal's foreground job has it.
+start_cli() {  # argument...
+  env --default-signal=INT "$cli" "$@" >"$out" 2>"$err" </dev/null &
+  pid=$!
+}
+
+# Sends the signal to the process once the command succeeds, or at once when
+# the process has ended; leaves the process's exit status in $status.
+signal_when() {  # signal, pid, command...
+  local signal=$1 pid=$2
+  shift 2
   until "$@"; do
     kill -0 "$pid" 2>/dev/null || break
     sleep 0.01
   done
-  kill -INT "$pid"
+  kill "-$signal" "$pid"
   status=0
-  wait "$pid" || status=$?
+  wait "$pid" 2>/dev/null || status=$?  # no word from the shell on how it ended
+}
+
+interrupt_when() {  # pid, command...
+  signal_when INT "$@"
 }
 
 expect_status() {  # expected, what was run

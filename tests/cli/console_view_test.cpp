@@ -53,7 +53,7 @@ TEST(ConsoleViewTest, ResultsThatCannotBeWrittenStopTheRun) {
   test::TTemporaryStream status;
   EXPECT_EQ(RunMethod2ForPower7(output, status.Stream()), "stopped");
   EXPECT_TRUE(output.Failed());
-  EXPECT_TRUE(EndsWith(status.Text(), " - Interrupted\n")) << status.Text();
+  EXPECT_EQ(status.Text(), "");  // the error line alone tells what happened
   output.Close();
 }
 

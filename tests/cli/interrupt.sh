@@ -14,8 +14,8 @@ source "$(dirname "$0")/common.sh"
 interrupt_after_lines() {  # lines, argument...
   local lines=$1
   shift
-  "$cli" "$@" >"$out" 2>"$err" </dev/null &
-  interrupt_when $! has_lines "$out" "$lines"
+  start_cli "$@"
+  interrupt_when "$pid" has_lines "$out" "$lines"
 }
 
 has_lines() {  # file, lines

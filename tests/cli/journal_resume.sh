@@ -18,11 +18,11 @@ expect_status 0 "varnok-cli ${search[*]}"
 cp "$out" "$scratch/whole"
 
 # Stops the journalled run once its journal has the given number of lines.
-"$cli" "${search[@]}" --jobs 1 --journal "$journal" >"$out" 2>"$err" </dev/null &
+start_cli "${search[@]}" --jobs 1 --journal "$journal"
 has_records() {  # count
   [ -f "$journal" ] && [ "$(wc -l <"$journal")" -gt "$1" ]
 }
-interrupt_when $! has_records 12
+interrupt_when "$pid" has_records 12
 expect_status 130 "varnok-cli ${search[*]} --journal, then SIGINT"
 recorded=$(wc -l <"$journal")
 

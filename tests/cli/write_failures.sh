@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Results that cannot be written are never reported as success: on a full
-# disk (/dev/full) or a closed stdout every mode ends with exit status 1 and,
-# as its last line on stderr, the reason. A closed pipe ends the program by
+# disk (/dev/full) or a closed stdout every mode ends with exit status 1 and
+# the reason as its only line on stderr, with no summary that tells of an
+# interruption or a complete search. A closed pipe ends the program by
 # SIGPIPE (status 141 in the shell) unless SIGPIPE is ignored, when the write
 # fails like any other.
 # usage: write_failures.sh VARNOK_CLI
@@ -11,8 +12,8 @@ source "$(dirname "$0")/common.sh"
 
 expect_failure() {  # reason, what was run
   expect_status 1 "$2"
-  [ "$(tail -n 1 "$err")" = "varnok-cli: cannot write the results: $1" ] ||
-    fail "$2: last stderr line is '$(tail -n 1 "$err")'"
+  [ "$(cat "$err")" = "varnok-cli: cannot write the results: $1" ] ||
+    fail "$2: stderr is '$(cat "$err")'"
 }
 
 for args in "3" "--method 1 3" "--method 2 5" "--all" "--all --max-width 1" "--help" "--version"; do
@@ -51,7 +52,6 @@ run_cli --merge "$scratch/closed.journal"
 status=0
 timeout 60 "$cli" --method 2 12 >/dev/full 2>"$err" </dev/null || status=$?
 expect_failure "No space left on device" "varnok-cli --method 2 12 >/dev/full"
-grep -q -- ' - Interrupted$' "$err" || fail "--method 2 12 >/dev/full: the status does not tell the run stopped"
 
 status=0
 "$cli" --all 2>"$err" </dev/null | head -n 1 >"$out"
