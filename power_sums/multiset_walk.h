@@ -60,10 +60,12 @@ class TMultisetWalk {
     branch.Sum.Add(plan_.Multiple(top - 1, nextCount).Digits, plan_.Nibbles);
     if (top == 1) {  // base 2: the task is the whole multiset
       CheckLeaf(branch.Sum);
-    } else if (!IsPastRange(branch.Sum) && GapCanClose(top - 2, remaining, branch.Gap) &&
-               Tighten(top - 2, plan_.Multiple(top - 2, remaining), remaining, TPrefix{}, branch)) {
-      Descend(top - 2, remaining, branch);
+      return true;
     }
+    if (IsPastRange(branch.Sum) || !GapCanClose(top - 2, remaining, branch.Gap)) return true;
+    const bool holdsSolutions =
+        SettleSharedPrefix(top - 2, plan_.Multiple(top - 2, remaining), remaining, {}, branch);
+    if (holdsSolutions) Descend(top - 2, remaining, branch);
     return !stopped_;
   }
 
@@ -149,10 +151,11 @@ class TMultisetWalk {
       child.Sum.Add(multiple->Digits, plan_.Nibbles, multiple->WordsFilled);
       if (IsPastRange(child.Sum)) return;  // step 4: sums grow with the count
       counts_[static_cast<std::size_t>(digit)] = count;
-      if (Tighten(digit - 1, *span, remaining - count, branch.Prefix, child)) {
-        Descend(digit - 1, remaining - count, child);
-        if (stopped_) return;
-      }
+      const bool holdsSolutions =
+          SettleSharedPrefix(digit - 1, *span, remaining - count, branch.Prefix, child);
+      if (!holdsSolutions) continue;
+      Descend(digit - 1, remaining - count, child);
+      if (stopped_) return;
     }
   }
 
@@ -238,12 +241,13 @@ class TMultisetWalk {
 
   // Steps 5 and 6 for a branch whose sum is not past the range: free digits,
   // each at most `digit`, are still to be added to its sum, up to `span`
-  // in all, and `remaining` digits at most `digit` are to come. Sets the
-  // branch's prefix (which begins with `known`) and counts its new small
-  // digits into the branch's sum and gap; answers whether the branch may
-  // still hold a solution. The branch is changed even when it may not.
-  bool Tighten(int digit, const TMultiple& span, int remaining, const TPrefix& known,
-               TBranch& branch) const {
+  // in all, and `remaining` digits at most `digit` are to come. Writes the
+  // prefix that the branch's sums share into the branch (it begins with
+  // `known`) and counts its new small digits into the branch's sum and gap;
+  // answers whether the branch may still hold a solution. The branch is
+  // changed either way, so the answer is taken before it is tested.
+  [[nodiscard]] bool SettleSharedPrefix(int digit, const TMultiple& span, int remaining,
+                                        const TPrefix& known, TBranch& branch) const {
     branch.Prefix = known;
     if (!ExtendPrefix(digit, span, remaining, branch)) return false;
     if (!AddFixedDigits(digit, known.Tally, branch)) return false;

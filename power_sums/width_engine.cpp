@@ -1,8 +1,8 @@
 #include "power_sums/width_engine.h"
 
 #include <algorithm>
-#include <utility>
-#include <variant>
+#include <tuple>
+#include <type_traits>
 
 #include "power_sums/digit_tally.h"
 #include "power_sums/multiset_walk.h"
@@ -12,79 +12,111 @@ namespace varnok {
 
 namespace {
 
-// The widest sums: width + 1 digits of the widest plan, 16 digits a word.
-constexpr int MaxWords = (MaxFixedPower + 16) / 16;
-// The narrow tally serves widths up to 63, four words; the narrow long one
-// widths up to 127, eight words.
-constexpr int MaxNarrowWords = 4;
-constexpr int MaxNarrowLongWords = 8;
-
-template <class TFormat, std::size_t... Words>
-auto PlanTypes(std::index_sequence<Words...>) -> std::variant<TWidthPlan<Words + 1, TFormat>...>;
-
-template <class... TLeft, class... TRight>
-auto Join(std::variant<TLeft...>, std::variant<TRight...>) -> std::variant<TLeft..., TRight...>;
-
-using TNarrowPlans = decltype(PlanTypes<TNarrowTally>(std::make_index_sequence<MaxNarrowWords>{}));
-using TNarrowLongPlans =
-    decltype(PlanTypes<TNarrowLongTally>(std::make_index_sequence<MaxNarrowLongWords>{}));
-using TWidePlans = decltype(PlanTypes<TWideTally>(std::make_index_sequence<MaxWords>{}));
-using TAnyPlan = decltype(Join(Join(std::declval<TNarrowPlans>(), std::declval<TNarrowLongPlans>()),
-                               std::declval<TWidePlans>()));
-
-template <std::size_t Index>
-TAnyPlan PlanAt(std::size_t index, const TSearchScope& scope, int width) {
-  if constexpr (Index + 1 < std::variant_size_v<TAnyPlan>) {
-    if (index != Index) return PlanAt<Index + 1>(index, scope, width);
-  }
-  return TAnyPlan(std::in_place_index<Index>, scope, width);
-}
-
+// A tally format and the widths it serves: up to its largest count, and no
+// wider than any search goes (MaxFixedPower is above every completeness
+// bound). The sums of a width take width + 1 digits, 16 a word.
 template <class TFormat>
-bool TallyHolds(const TSearchScope& scope, int width, int words, int maxWords) {
-  return scope.Base <= TFormat::Digits && width <= TFormat::FieldMax && words <= maxWords;
-}
+struct TPlanKind {
+  using Format = TFormat;
+  static constexpr int MaxWidth = std::min(TFormat::FieldMax, MaxFixedPower);
+  static constexpr int MaxWords = MaxWidth / 16 + 1;
 
-// Each width gets just enough words for the sums its walk handles, which
-// have up to width + 1 digits, and the first tally that holds it, the
-// 64-bit ones first.
-TAnyPlan MakePlan(const TSearchScope& scope, int width) {
-  const int words = width / 16 + 1;
-  int index = MaxNarrowWords + MaxNarrowLongWords + words - 1;
-  if (TallyHolds<TNarrowTally>(scope, width, words, MaxNarrowWords)) {
-    index = words - 1;
-  } else if (TallyHolds<TNarrowLongTally>(scope, width, words, MaxNarrowLongWords)) {
-    index = MaxNarrowWords + words - 1;
+  static bool Holds(const TSearchScope& scope, int width) {
+    return scope.Base <= TFormat::Digits && width <= MaxWidth;
   }
-  return PlanAt<0>(static_cast<std::size_t>(index), scope, width);
+};
+
+struct TNarrowKind : TPlanKind<TNarrowTally> {
+  static constexpr std::string_view Name = "narrow";
+};
+struct TNarrowLongKind : TPlanKind<TNarrowLongTally> {
+  static constexpr std::string_view Name = "narrow long";
+};
+struct TWideKind : TPlanKind<TWideTally> {
+  static constexpr std::string_view Name = "wide";
+};
+
+// In the order they are tried, the 64-bit tallies first: each width gets
+// the first that holds it. The last holds every width of every search.
+using TPlanKinds = std::tuple<TNarrowKind, TNarrowLongKind, TWideKind>;
+
+int WordsOf(int width) { return width / 16 + 1; }
+
+// Calls visit(std::type_identity<TKind>{}) with the first kind that holds
+// the width.
+template <std::size_t Index = 0, class TVisit>
+auto VisitKindOf(const TSearchScope& scope, int width, const TVisit& visit) {
+  using TKind = std::tuple_element_t<Index, TPlanKinds>;
+  if constexpr (Index + 1 < std::tuple_size_v<TPlanKinds>) {
+    if (!TKind::Holds(scope, width)) return VisitKindOf<Index + 1>(scope, width, visit);
+  }
+  return visit(std::type_identity<TKind>{});
 }
 
 }  // namespace
 
-struct TWidthEngine::TPlan {
-  TAnyPlan Plan;
-  int Base;
+class TWidthEngine::TWalker {
+ public:
+  virtual ~TWalker() = default;
+  // Appends the base-B digit text of each solution of the task to `digits`.
+  virtual bool Walk(const TTask& task, const std::atomic<bool>& stop,
+                    std::vector<std::string>& digits, std::uint64_t* choices) const = 0;
 };
 
+namespace {
+
+template <int Words, class TFormat>
+class TPlannedWalker final : public TWidthEngine::TWalker {
+ public:
+  TPlannedWalker(const TSearchScope& scope, int width) : plan_(scope, width) {}
+
+  bool Walk(const TTask& task, const std::atomic<bool>& stop, std::vector<std::string>& digits,
+            std::uint64_t* choices) const override {
+    TMultisetWalk walk(plan_, stop);
+    const bool done = walk.WalkFrom(task.TopCount, task.NextCount, digits);
+    if (choices != nullptr) *choices += walk.Choices();
+    return done;
+  }
+
+ private:
+  TWidthPlan<Words, TFormat> plan_;
+};
+
+// The walker of the kind with `words` words, from 1 up to the kind's most.
+template <class TKind, int Words = 1>
+std::unique_ptr<const TWidthEngine::TWalker> WalkerOf(int words, const TSearchScope& scope,
+                                                      int width) {
+  if constexpr (Words < TKind::MaxWords) {
+    if (words != Words) return WalkerOf<TKind, Words + 1>(words, scope, width);
+  }
+  return std::make_unique<TPlannedWalker<Words, typename TKind::Format>>(scope, width);
+}
+
+}  // namespace
+
+TPlanShape PlanShapeOf(const TSearchScope& scope, int width) {
+  return VisitKindOf(scope, width, [&]<class TKind>(std::type_identity<TKind>) {
+    return TPlanShape{TKind::Name, WordsOf(width)};
+  });
+}
+
+// Each width gets just enough words for the sums its walk handles.
 TWidthEngine::TWidthEngine(const TSearchScope& scope, int width)
-    : plan_(std::make_unique<const TPlan>(TPlan{MakePlan(scope, width), scope.Base})) {}
+    : walker_(VisitKindOf(scope, width,
+                          [&]<class TKind>(std::type_identity<TKind>) {
+                            return WalkerOf<TKind>(WordsOf(width), scope, width);
+                          })),
+      base_(scope.Base) {}
 
 TWidthEngine::~TWidthEngine() = default;
 
 bool TWidthEngine::Walk(const TTask& task, const std::atomic<bool>& stop,
                         std::vector<std::string>& found, std::uint64_t* choices) const {
   std::vector<std::string> digits;
-  const bool finished = std::visit(
-      [&](const auto& widthPlan) {
-        TMultisetWalk walk(widthPlan, stop);
-        const bool done = walk.WalkFrom(task.TopCount, task.NextCount, digits);
-        if (choices != nullptr) *choices += walk.Choices();
-        return done;
-      },
-      plan_->Plan);
+  const bool finished = walker_->Walk(task, stop, digits, choices);
   const auto first = static_cast<std::ptrdiff_t>(found.size());
   for (const std::string& number : digits) {
-    found.push_back(plan_->Base == 10 ? number : DecimalOfDigits(number, plan_->Base));
+    found.push_back(base_ == 10 ? number : DecimalOfDigits(number, base_));
   }
   std::sort(found.begin() + first, found.end(), NumericallyBefore);
   return finished;

@@ -4,12 +4,25 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "power_sums/search_scope.h"
 #include "power_sums/task_list.h"
 
 namespace varnok {
+
+// How a width is searched: the tally format of its walk, by name, and the
+// words of packed digits its sums take.
+struct TPlanShape {
+  std::string_view Tally;
+  int Words = 0;
+
+  friend bool operator==(const TPlanShape&, const TPlanShape&) = default;
+};
+
+// The shape of the plan TWidthEngine makes for the width.
+TPlanShape PlanShapeOf(const TSearchScope& scope, int width);
 
 // The search of one width: its plan, made once and then shared read-only by
 // every thread that walks one of the width's tasks.
@@ -26,9 +39,12 @@ class TWidthEngine {
   bool Walk(const TTask& task, const std::atomic<bool>& stop, std::vector<std::string>& found,
             std::uint64_t* choices = nullptr) const;
 
+  // A plan and the walk over it, of one tally format and number of words.
+  class TWalker;
+
  private:
-  struct TPlan;
-  std::unique_ptr<const TPlan> plan_;
+  std::unique_ptr<const TWalker> walker_;
+  int base_;
 };
 
 }  // namespace varnok
