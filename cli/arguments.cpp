@@ -239,6 +239,11 @@ TParsedArguments MergeOptions(const TRawArguments& raw) {
     if (given) return Failure(std::string(name) + " cannot be used with --merge");
   }
   if (raw.Positionals.empty()) return Failure("--merge needs the journals to merge");
+  for (const std::string_view journal : raw.Positionals) {
+    if (journal.empty()) {
+      return Failure("--merge needs the names of the journals, got " + QuotedArgument(journal));
+    }
+  }
   TCliOptions options;
   options.Mode = TCliMode::Merge;
   options.Digits = raw.Digits;

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 
+#include "cli/format_characters.h"
+
 namespace varnok {
 
 namespace {
@@ -49,11 +51,10 @@ TCharacter DecodeCharacter(std::string_view text) {
   return {codePoint, lead.Length};
 }
 
-// C0 and C1 controls, DEL, and the characters that end a line or reorder
-// the text around them.
+// C0 and C1 controls, DEL, the characters that end a line, and the
+// invisible ones that hide, join or reorder the text around them.
 bool NeedsEscape(char32_t c) {
-  return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029 || c == 0x061C ||
-         c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
+  return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029 || IsFormatCharacter(c);
 }
 
 void AppendHex(std::string& out, std::uint32_t value, int digits) {
@@ -80,9 +81,12 @@ void AppendEscaped(std::string& out, char32_t c) {
   if (c < 0x80) {
     out += "\\x";
     AppendHex(out, c, 2);
-  } else {
+  } else if (c <= 0xFFFF) {
     out += "\\u";
     AppendHex(out, c, 4);
+  } else {
+    out += "\\U";
+    AppendHex(out, c, 8);
   }
 }
 

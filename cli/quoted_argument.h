@@ -10,12 +10,14 @@ namespace varnok {
 inline constexpr std::size_t QuotedArgumentLength = 40;
 
 // An argument between single quotes, as one line of printable text for an
-// error message, whatever its bytes. Characters that would break the line or
-// act on a terminal (control characters, the line and paragraph separators,
-// the controls of text direction) are written as escapes (\n, \t, \r, \x1b,
-// \u202e), and so is each byte that is not part of valid UTF-8 (\xff); a
-// backslash and a quote are written \\ and \'. An argument of more than
-// QuotedArgumentLength characters is cut there, and "…" ends it.
+// error message, whatever its bytes. Characters that would break the line,
+// act on a terminal or hide in it (control characters, the line and
+// paragraph separators, the invisible format characters such as U+200B and
+// the controls of text direction) are written as escapes (\n, \t, \r,
+// \x1b, \u200b, \u202e, \U000e0041), and so is each byte that is not part
+// of valid UTF-8 (\xff); a backslash and a quote are written \\ and \'. An
+// argument of more than QuotedArgumentLength characters is cut there, and
+// "…" ends it.
 std::string QuotedArgument(std::string_view argument);
 
 // The text with the same escapes but whole, unquoted, and with backslashes

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "cli/arguments.h"
+#include "cli/format_characters.h"
 #include "cli/quoted_argument.h"
 #include "fuzz/fuzz_check.h"
 #include "power_sums/search_scope.h"
@@ -61,12 +62,10 @@ void CheckRanges(const TCliOptions& options) {
   }
 }
 
-// Text direction controls are printable to the C library, yet they reorder
+// Format characters (text direction controls, zero-width spaces and
+// joiners, tags) are printable to the C library, yet they hide or reorder
 // what a terminal shows around them.
-bool IsDirectionControl(wchar_t c) {
-  return c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) ||
-         (c >= 0x2066 && c <= 0x2069);
-}
+bool IsFormatControl(wchar_t c) { return IsFormatCharacter(static_cast<char32_t>(c)); }
 
 // Valid UTF-8 with no control character, as the C library's UTF-8 locale
 // decodes and classifies it.
@@ -76,7 +75,7 @@ bool IsPrintableLine(std::string_view text) {
     wchar_t c = 0;
     const std::size_t length = std::mbrtowc(&c, text.data(), text.size(), &state);
     if (length == 0 || length > text.size()) return false;  // NUL, invalid or cut short
-    if (std::iswcntrl(static_cast<std::wint_t>(c)) != 0 || IsDirectionControl(c)) return false;
+    if (std::iswcntrl(static_cast<std::wint_t>(c)) != 0 || IsFormatControl(c)) return false;
     text.remove_prefix(length);
   }
   return true;
@@ -112,8 +111,13 @@ void AppendUtf8(std::string& out, long c) {
   } else if (c < 0x800) {
     out += static_cast<char>(0xC0 | (c >> 6));
     out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
+  } else if (c < 0x10000) {
     out += static_cast<char>(0xE0 | (c >> 12));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (c >> 18));
+    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
     out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
     out += static_cast<char>(0x80 | (c & 0x3F));
   }
@@ -154,6 +158,9 @@ bool Unescape(std::string_view text, std::string& out) {
         break;
       case 'u':
         value = ReadHex(text, 4);
+        break;
+      case 'U':
+        value = ReadHex(text, 8);
         break;
       default:
         break;

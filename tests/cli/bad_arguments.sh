@@ -34,6 +34,7 @@ rejects "$power '3x'" 3x
 rejects "$power '+3'" +3
 rejects "$power ' 3'" " 3"
 rejects "$power ''" ""
+rejects "$power '-'" -
 rejects "$power '99999999999999999999'" 99999999999999999999
 rejects "$power '16'" --method 3 16
 
@@ -45,6 +46,11 @@ rejects "$power '3\\n'" $'3\n'
 rejects "$power '\\x1b[31mred'" $'\e[31mred'
 rejects "$power '\\xff\\xfe3'" $'\xff\xfe3'
 rejects "$power '\\u202e51'" $'\xe2\x80\xae51'
+# Invisible characters too: a zero-width space, a word joiner, a byte order
+# mark, a soft hyphen, a tag beyond U+FFFF.
+rejects "$power '12\\u200b'" $'12\xe2\x80\x8b'
+rejects "$power '\\u2060\\ufeff1\\u00ad2'" $'\xe2\x81\xa0\xef\xbb\xbf1\xc2\xad2'
+rejects "$power '3\\U000e0041'" $'3\xf3\xa0\x81\x81'
 rejects "$power '3\\\\n\\''" "3\\n'"
 rejects "$power '$nines'" "$nines"
 rejects "$power '${nines}…'" "$(printf '9%.0s' {1..100000})"
@@ -119,6 +125,7 @@ rejects "--shard is used only with --all" 3 --shard 1/2
 rejects "--journal is used only with --all" --journal j 3
 rejects "--journal needs a file name" --all --journal ""
 rejects "--merge needs the journals to merge" --merge
+rejects "--merge needs the names of the journals, got ''" --merge j1 ""
 for option in --all "--max-width 9" "--jobs 2" "--shard 1/2" "--journal j" "--method 1"; do
   # shellcheck disable=SC2086
   rejects "${option%% *} cannot be used with --merge" --merge j1 $option

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <ostream>
 #include <string>
+
+#include "cli/format_characters.h"
 
 namespace varnok {
 namespace {
@@ -15,6 +18,16 @@ struct TQuoteCase {
 
 // Test names show the expected quoting, which is printable.
 void PrintTo(const TQuoteCase& quoteCase, std::ostream* stream) { *stream << quoteCase.Quoted; }
+
+// The UTF-8 of one code point.
+std::string Utf8(char32_t c) {
+  const auto byte = [](char32_t bits) { return static_cast<char>(bits); };
+  const auto tail = [&](int shift) { return byte(0x80 | ((c >> shift) & 0x3F)); };
+  if (c < 0x80) return {byte(c)};
+  if (c < 0x800) return {byte(0xC0 | (c >> 6)), tail(0)};
+  if (c < 0x10000) return {byte(0xE0 | (c >> 12)), tail(6), tail(0)};
+  return {byte(0xF0 | (c >> 18)), tail(12), tail(6), tail(0)};
+}
 
 class QuotedArgumentTest : public testing::TestWithParam<TQuoteCase> {};
 
@@ -42,6 +55,18 @@ INSTANTIATE_TEST_SUITE_P(
                     TQuoteCase{"\xe2\x80\xae"
                                "cba",
                                "'\\u202ecba'"},
+                    // Invisible format characters: zero-width space, non-joiner and
+                    // joiner, word joiner, byte order mark, soft hyphen, and the
+                    // tags and musical format controls beyond U+FFFF; a combining
+                    // accent is no format character and passes.
+                    TQuoteCase{"12\u200b", "'12\\u200b'"},
+                    TQuoteCase{"a\u200cb\u200dc", "'a\\u200cb\\u200dc'"},
+                    TQuoteCase{"\u2060\ufeff3", "'\\u2060\\ufeff3'"},
+                    TQuoteCase{"1\u00ad2", "'1\\u00ad2'"},
+                    TQuoteCase{"\U000E0031\U000E007F", "'\\U000e0031\\U000e007f'"},
+                    TQuoteCase{"\U0001D173x", "'\\U0001d173x'"},
+                    TQuoteCase{"\u061c\u180e\ufff9", "'\\u061c\\u180e\\ufff9'"},
+                    TQuoteCase{"e\u0301", "'e\u0301'"},
                     // Bytes that are not UTF-8: stray, truncated, overlong, surrogate,
                     // beyond U+10FFFF.
                     TQuoteCase{"\xff\xfe", "'\\xff\\xfe'"},
@@ -79,6 +104,23 @@ TEST(PrintableLineTest, EscapesOnlyWhatBreaksTheLine) {
   EXPECT_EQ(PrintableLine("j\n\x1b[2J\xff"), "j\\n\\x1b[2J\\xff");
   const std::string longName = std::string(200, 'd') + ".journal";
   EXPECT_EQ(PrintableLine(longName), longName);
+}
+
+// Every code point of the table is escaped, from its first to its last, and
+// the code points just outside each range are not (unless they are in the
+// next one); the ranges are in increasing order and apart.
+TEST(FormatCharactersTest, EachRangeIsEscapedAtItsEnds) {
+  const auto shown = [](char32_t c) { return PrintableLine(Utf8(c)) == Utf8(c); };
+  const auto hex = [](char32_t c) { return testing::Message() << std::hex << std::uint32_t{c}; };
+  char32_t previousLast = 0;
+  for (const TCodeRange& range : FormatCharacters) {
+    EXPECT_GT(range.First, previousLast + 1) << hex(range.First);
+    EXPECT_LE(range.First, range.Last) << hex(range.First);
+    EXPECT_FALSE(shown(range.First)) << hex(range.First);
+    EXPECT_FALSE(shown(range.Last)) << hex(range.Last);
+    EXPECT_TRUE(shown(range.Last + 1)) << hex(range.Last + 1);
+    previousLast = range.Last;
+  }
 }
 
 }  // namespace
