@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QStyle>
 #include <QUrl>
 
@@ -67,6 +68,7 @@ TForm1::TForm1(double logicalDpi, QWidget* parent)
   setFont(DesignFont(14));
   resize(scale_.Px(1066), scale_.Px(700));
   CreateControls();
+  CreateStopKey();
   CentreOnScreen();
   FormCreate();
 }
@@ -149,6 +151,14 @@ void TForm1::CreateControls() {
   View3Btn->hide();
 
   NameControls();
+}
+
+// Escape does during a run what a click on STOP does, wherever the focus is.
+void TForm1::CreateStopKey() {
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  connect(escape, &QShortcut::activated, this, [this] {
+    if (running_) StopbtnClick();
+  });
 }
 
 void TForm1::CreateCreditLine() {

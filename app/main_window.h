@@ -73,6 +73,7 @@ class TForm1 : public QWidget, public TSearchView {
 
  private:
   void CreateControls();
+  void CreateStopKey();
   void CreateCreditLine();
   void CreateDescription();
   void NameControls();

@@ -12,12 +12,15 @@
 #include <QStyleOptionToolButton>
 #include <QStylePainter>
 #include <QToolButton>
+#include <QWheelEvent>
 
 #include "app/spin_text.h"
 
 namespace varnok {
 
 namespace {
+
+constexpr int PageStep = 10;
 
 // An arrow button that draws its arrow as large as the button allows: the
 // style's own arrow is a few pixels wide whatever the button's size.
@@ -64,6 +67,8 @@ TSpinEdit::TSpinEdit(int minimum, int maximum, QWidget* parent)
       maximum_(maximum),
       upButton_(AddArrowButton(Qt::UpArrow, +1, "UpButton")),
       downButton_(AddArrowButton(Qt::DownArrow, -1, "DownButton")) {
+  // The wheel takes the focus, as it does for Qt's spin boxes.
+  setFocusPolicy(Qt::WheelFocus);
   connect(this, &TSpinEdit::keyRefused, this, [] { QApplication::beep(); });
 }
 
@@ -95,7 +100,10 @@ int TSpinEdit::Bounded(long long value) const {
   return static_cast<int>(std::clamp<long long>(value, minimum_, maximum_));
 }
 
+// An integer outside the bounds is first pulled in, as leaving the box does,
+// so that a step from 99999999999 up stays at the maximum.
 void TSpinEdit::StepBy(int step) {
+  PullIntoBounds();
   setText(QString::number(Bounded(static_cast<long long>(Value()) + step)));
 }
 
@@ -116,9 +124,30 @@ bool TSpinEdit::IsTypeable(const QString& typed) const {
   });
 }
 
+namespace {
+
+// The step of a key, as in Qt's spin boxes: Up and Down one, PageUp and
+// PageDown ten; none for any other key.
+int KeyStep(int key) {
+  switch (key) {
+    case Qt::Key_Up:
+      return 1;
+    case Qt::Key_Down:
+      return -1;
+    case Qt::Key_PageUp:
+      return PageStep;
+    case Qt::Key_PageDown:
+      return -PageStep;
+    default:
+      return 0;
+  }
+}
+
+}  // namespace
+
 void TSpinEdit::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down) {
-    StepBy(event->key() == Qt::Key_Up ? +1 : -1);
+  if (const int step = KeyStep(event->key()); step != 0) {
+    StepBy(step);
     event->accept();
   } else if (event->modifiers().testFlag(Qt::ControlModifier) || IsTypeable(event->text())) {
     QLineEdit::keyPressEvent(event);
@@ -135,6 +164,19 @@ void TSpinEdit::inputMethodEvent(QInputMethodEvent* event) {
     event->accept();
     emit keyRefused();
   }
+}
+
+// One step a notch of the wheel (120 eighths of a degree, gathered from
+// finer wheels), ten with Ctrl held, as in Qt's spin boxes.
+void TSpinEdit::wheelEvent(QWheelEvent* event) {
+  constexpr int Notch = 120;
+  wheelRemainder_ += event->angleDelta().y();
+  const int notches = wheelRemainder_ / Notch;
+  wheelRemainder_ -= notches * Notch;
+  if (notches != 0) {
+    StepBy(event->modifiers().testFlag(Qt::ControlModifier) ? notches * PageStep : notches);
+  }
+  event->accept();
 }
 
 // Only a move of the focus to another control counts as leaving the box; a

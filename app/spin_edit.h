@@ -9,10 +9,11 @@ namespace varnok {
 // An integer box in the manner of a classic desktop spin edit. Typing is
 // limited to digits, the signs and the locale's decimal separator; any other
 // character, Enter included, is refused with a beep, while pasted text is
-// taken whole. The arrow buttons and the Up and Down keys step the value by
-// one within the bounds. Leaving the box pulls an integer outside the bounds,
-// of any length, to the nearer bound and leaves text that is no integer as it
-// is. The reading of the text is in spin_text.h.
+// taken whole. The arrow buttons, the Up and Down keys and the wheel step the
+// value by one within the bounds, PageUp and PageDown by ten; an integer
+// outside the bounds is pulled in before the step. Leaving the box pulls an integer outside the
+// bounds, of any length, to the nearer bound and leaves text that is no integer as it is. The
+// reading of the text is in spin_text.h.
 class TSpinEdit : public QLineEdit {
   Q_OBJECT
 
@@ -30,6 +31,7 @@ class TSpinEdit : public QLineEdit {
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void inputMethodEvent(QInputMethodEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
@@ -44,6 +46,7 @@ class TSpinEdit : public QLineEdit {
   int maximum_;
   QToolButton* upButton_;
   QToolButton* downButton_;
+  int wheelRemainder_ = 0;  // of a turn too small for a step
 };
 
 }  // namespace varnok

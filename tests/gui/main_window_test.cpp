@@ -30,12 +30,14 @@ QStringList Lines(const QPlainTextEdit* memo) {
 }
 
 // Once a run shows STOP, does what the test wants done during the run, then
-// clicks STOP every few milliseconds until it is destroyed (so that a run
-// that should not have started ends quickly as well).
+// stops it every few milliseconds until it is destroyed (so that a run that
+// should not have started ends quickly as well): by a click on STOP, or by
+// the given way.
 class TStopClicker : public QObject {
  public:
-  TStopClicker(TForm1& form, std::function<void()> duringRun = {})
-      : form_(form), duringRun_(std::move(duringRun)) {
+  TStopClicker(TForm1& form, std::function<void()> duringRun = {}, std::function<void()> stop = {})
+      : form_(form), duringRun_(std::move(duringRun)), stop_(std::move(stop)) {
+    if (!stop_) stop_ = [this] { QTest::mouseClick(form_.Stopbtn, Qt::LeftButton); };
     connect(&timer_, &QTimer::timeout, this, [this] { Tick(); });
     timer_.start(5);
   }
@@ -49,11 +51,12 @@ class TStopClicker : public QObject {
       sawRun_ = true;
       if (duringRun_) duringRun_();
     }
-    QTest::mouseClick(form_.Stopbtn, Qt::LeftButton);
+    stop_();
   }
 
   TForm1& form_;
   std::function<void()> duringRun_;
+  std::function<void()> stop_;
   QTimer timer_;
   bool sawRun_ = false;
 };
@@ -99,6 +102,9 @@ class TForm1Test : public QObject {
   void nextRunHidesExplainButton();
   void explainButtonAppendsExplanation();
   void stopInterruptsRun();
+  void escapeStopsRun_data();
+  void escapeStopsRun();
+  void escapeWhenIdleAsksNothing();
   void startDuringRunIsIgnored();
   void focusReturnsToTheMethodButton_data();
   void focusReturnsToTheMethodButton();
@@ -406,6 +412,45 @@ void TForm1Test::stopInterruptsRun() {
   QCOMPARE(Lines(form_->Memo1).constLast(), QStringLiteral("No solutions"));
   QVERIFY(!form_->Stopbtn->isVisible());
   QCOMPARE(QApplication::overrideCursor(), nullptr);
+}
+
+void TForm1Test::escapeStopsRun_data() {
+  QTest::addColumn<QString>("focus");
+  QTest::newRow("on the method button") << "Button2";
+  QTest::newRow("on the results") << "Memo1";
+  QTest::newRow("on the description") << "Memo5";
+  QTest::newRow("on STOP") << "Stopbtn";
+}
+
+// Wherever the focus is during the run, Escape stops it as STOP does.
+void TForm1Test::escapeStopsRun() {
+  QFETCH(QString, focus);
+  auto* focused = form_->findChild<QWidget*>(focus);
+  QVERIFY(focused != nullptr);
+  QWidget* focusDuringRun = nullptr;
+  TStopClicker escape(
+      *form_, [&] { focused->setFocus(); },
+      [&] {
+        focusDuringRun = QApplication::focusWidget();
+        QTest::keyClick(focusDuringRun, Qt::Key_Escape);
+      });
+  QSignalSpy stopClicks(form_->Stopbtn, &QPushButton::clicked);
+  RunMethod(form_->Button2, QStringLiteral("9"));
+  QVERIFY(escape.SawRun());
+  QCOMPARE(focusDuringRun, focused);
+  QCOMPARE(stopClicks.count(), 0);
+  QVERIFY2(InterruptedStatus.match(form_->Label2->text()).hasMatch(),
+           qPrintable(form_->Label2->text()));
+  QCOMPARE(Lines(form_->Memo1).constLast(), QStringLiteral("No solutions"));
+  QVERIFY(!form_->Stopbtn->isVisible());
+  QCOMPARE(QApplication::focusWidget(), form_->Button2);
+}
+
+// With no run, Escape leaves no stop request behind.
+void TForm1Test::escapeWhenIdleAsksNothing() {
+  form_->Memo1->setFocus();
+  QTest::keyClick(form_->Memo1, Qt::Key_Escape);
+  QCOMPARE(form_->Label2->Tag, 0);
 }
 
 // Space on the focused method button and a click on a covered one both

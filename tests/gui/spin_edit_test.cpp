@@ -7,6 +7,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
+#include <QWheelEvent>
 
 #include <limits>
 #include <memory>
@@ -16,6 +17,9 @@
 
 namespace varnok {
 namespace {
+
+// The blanks the box reads around a number: ASCII white space.
+constexpr const char* Blanks[] = {" ", "\t", "\n", "\v", "\f", "\r"};
 
 // A shown, active window holding the box (2..15) and a button that can take
 // the focus from it.
@@ -48,6 +52,8 @@ class TSpinEditTest : public QObject {
   void pastedTextIsTakenWhole();
   void arrowButtonsStepWithinBounds_data();
   void arrowButtonsStepWithinBounds();
+  void wheelSteps_data();
+  void wheelSteps();
   void leavingPullsIntegersIntoBounds_data();
   void leavingPullsIntegersIntoBounds();
   void menuOrWindowSwitchIsNoLeaving_data();
@@ -66,6 +72,11 @@ void TSpinEditTest::readsTextAsIntegerOrMinimum_data() {
   QTest::newRow("beyond int32") << "2147483648" << 2;
   QTest::newRow("blanks around") << " 7\t" << 7;
   QTest::newRow("blank after sign") << "- 7" << 2;
+  for (const char* blank : Blanks) {
+    const QString text = QString::fromLatin1(blank);
+    QTest::addRow("U+%04X before", blank[0]) << text + "7" << 7;
+    QTest::addRow("U+%04X after", blank[0]) << "-7" + text << -7;
+  }
   QTest::newRow("leading zeros") << "0000000000000000000007" << 7;
   QTest::newRow("no-break space") << "\u00a07" << 2;
   QTest::newRow("empty") << "" << 2;
@@ -118,11 +129,26 @@ void TSpinEditTest::typing_data() {
   QTest::newRow("Down") << english << "7" << keys({Qt::Key_Down}) << "6" << 0;
   QTest::newRow("Up at maximum") << english << "15" << keys({Qt::Key_Up}) << "15" << 0;
   QTest::newRow("Down at minimum") << english << "2" << keys({Qt::Key_Down}) << "2" << 0;
-  QTest::newRow("Down from above") << english << "20" << keys({Qt::Key_Down}) << "15" << 0;
-  QTest::newRow("Up from below") << english << "-5" << keys({Qt::Key_Up}) << "2" << 0;
+  // Text outside the bounds is pulled in first, then stepped.
+  QTest::newRow("Down from above") << english << "20" << keys({Qt::Key_Down}) << "14" << 0;
+  QTest::newRow("Up from below") << english << "-5" << keys({Qt::Key_Up}) << "3" << 0;
   QTest::newRow("Up from no integer") << english << "abc" << keys({Qt::Key_Up}) << "3" << 0;
   QTest::newRow("Up from largest int32")
       << english << "2147483647" << keys({Qt::Key_Up}) << "15" << 0;
+  QTest::newRow("Up from beyond int32")
+      << english << "99999999999" << keys({Qt::Key_Up}) << "15" << 0;
+  QTest::newRow("Down from beyond int32")
+      << english << "99999999999" << keys({Qt::Key_Down}) << "14" << 0;
+  QTest::newRow("Up from below int32")
+      << english << "-99999999999" << keys({Qt::Key_Up}) << "3" << 0;
+  QTest::newRow("Down from below int32")
+      << english << "-99999999999" << keys({Qt::Key_Down}) << "2" << 0;
+  QTest::newRow("Up from blanks around") << english << "\t7\r" << keys({Qt::Key_Up}) << "8" << 0;
+  QTest::newRow("PageUp") << english << "3" << keys({Qt::Key_PageUp}) << "13" << 0;
+  QTest::newRow("PageUp to maximum") << english << "7" << keys({Qt::Key_PageUp}) << "15" << 0;
+  QTest::newRow("PageDown to minimum") << english << "11" << keys({Qt::Key_PageDown}) << "2" << 0;
+  QTest::newRow("PageDown from above")
+      << english << "99999999999" << keys({Qt::Key_PageDown}) << "5" << 0;
 }
 
 void TSpinEditTest::typing() {
@@ -162,7 +188,11 @@ void TSpinEditTest::arrowButtonsStepWithinBounds_data() {
   QTest::newRow("down to minimum") << "DownButton"
                                    << "4" << 5 << "2";
   QTest::newRow("down from above") << "DownButton"
-                                   << "99" << 1 << "15";
+                                   << "99" << 1 << "14";
+  QTest::newRow("up from beyond int32") << "UpButton"
+                                        << "99999999999" << 1 << "15";
+  QTest::newRow("up from below int32") << "UpButton"
+                                       << "-99999999999" << 1 << "3";
 }
 
 void TSpinEditTest::arrowButtonsStepWithinBounds() {
@@ -176,6 +206,41 @@ void TSpinEditTest::arrowButtonsStepWithinBounds() {
   QVERIFY(arrow != nullptr);
   for (int i = 0; i < clicks; ++i) QTest::mouseClick(arrow, Qt::LeftButton);
   QCOMPARE(box.text(), text);
+}
+
+void TSpinEditTest::wheelSteps_data() {
+  QTest::addColumn<QString>("start");
+  QTest::addColumn<QList<int>>("turns");  // in eighths of a degree, up > 0
+  QTest::addColumn<bool>("control");
+  QTest::addColumn<QString>("text");
+  QTest::newRow("a notch up") << "7" << QList<int>{120} << false << "8";
+  QTest::newRow("a notch down") << "7" << QList<int>{-120} << false << "6";
+  QTest::newRow("two notches at once") << "7" << QList<int>{240} << false << "9";
+  QTest::newRow("two half notches") << "7" << QList<int>{60, 60} << false << "8";
+  QTest::newRow("half a notch") << "7" << QList<int>{60} << false << "7";
+  QTest::newRow("up at maximum") << "15" << QList<int>{120} << false << "15";
+  QTest::newRow("from beyond int32") << "99999999999" << QList<int>{-120} << false << "14";
+  QTest::newRow("Ctrl, a notch up") << "3" << QList<int>{120} << true << "13";
+  QTest::newRow("Ctrl, a notch down") << "9" << QList<int>{-120} << true << "2";
+}
+
+void TSpinEditTest::wheelSteps() {
+  QFETCH(QString, start);
+  QFETCH(QList<int>, turns);
+  QFETCH(bool, control);
+  QFETCH(QString, text);
+  TSpinEdit box(2, 15);
+  box.resize(60, 24);
+  box.setText(start);
+  const QPointF centre = QRectF(box.rect()).center();
+  for (const int turn : turns) {
+    QWheelEvent wheel(centre, box.mapToGlobal(centre), QPoint(), QPoint(0, turn), Qt::NoButton,
+                      control ? Qt::ControlModifier : Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(&box, &wheel);
+    QVERIFY(wheel.isAccepted());
+  }
+  QCOMPARE(box.text(), text);
+  QCOMPARE(box.focusPolicy(), Qt::WheelFocus);
 }
 
 void TSpinEditTest::leavingPullsIntegersIntoBounds_data() {
@@ -199,6 +264,24 @@ void TSpinEditTest::leavingPullsIntegersIntoBounds_data() {
                                 << "15";
   QTest::newRow("below int32") << "-99999999999"
                                << "2";
+  // Integers at the bounds stay as they are written.
+  QTest::newRow("plus sign at minimum") << "+2"
+                                        << "+2";
+  QTest::newRow("leading zero at minimum") << "02"
+                                           << "02";
+  QTest::newRow("leading zero at maximum") << "015"
+                                           << "015";
+  QTest::newRow("plus sign below") << "+1"
+                                   << "2";
+  QTest::newRow("leading zero above") << "016"
+                                      << "15";
+  for (const char* blank : Blanks) {
+    const QString text = QString::fromLatin1(blank);
+    QTest::addRow("U+%04X before, inside", blank[0]) << text + "7" << text + "7";
+    QTest::addRow("U+%04X before, above", blank[0]) << text + "20"
+                                                    << "15";
+    QTest::addRow("U+%04X after, below", blank[0]) << "-20" + text << "2";
+  }
 }
 
 void TSpinEditTest::leavingPullsIntegersIntoBounds() {
