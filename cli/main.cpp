@@ -17,8 +17,8 @@
 #include "cli/standard_descriptors.h"
 #include "cli/stop_signal.h"
 #include "cli/stream_text.h"
+#include "cli/usable_cpus.h"
 #include "cli/usage.h"
-#include "power_sums/thread_pool.h"
 
 namespace varnok {
 
@@ -67,7 +67,7 @@ int CloseResults(int status) {
 }
 
 int Main(std::span<const std::string_view> args) {
-  const TParsedArguments parsed = ParseArguments(args, ThreadsFor(0));
+  const TParsedArguments parsed = ParseArguments(args, UsableCpus());
   if (!parsed.Error.empty()) return ReportUsageError(parsed.Error);
   const int status = CloseResults(RunMode(parsed.Options));
   // A stopped run ends by its signal, so that a calling shell loop stops too.

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace varnok {
+
+// Reads a whole file of the system (/proc, /sys), or nothing when it cannot.
+using TSystemFileReader = std::function<std::optional<std::string>(const std::string& path)>;
+
+// The CPUs that the CPU quota of this process's cgroup allows, rounded up:
+// the smallest quota / period of its cgroup and of those above it, from
+// cgroup v2's cpu.max and from v1's cpu.cfs_quota_us and cpu.cfs_period_us.
+// None when no quota is set. `read` reads /proc/self/cgroup,
+// /proc/self/mountinfo and the cgroups' files.
+std::optional<unsigned> CgroupCpuLimit(const TSystemFileReader& read);
+
+// The default of --jobs: the CPUs this process may run on (its affinity
+// mask, as taskset or a batch system sets it), fewer when its cgroup's CPU
+// quota allows fewer; at least 1.
+unsigned UsableCpus();
+
+}  // namespace varnok
