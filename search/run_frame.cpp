@@ -4,20 +4,11 @@
 #include <chrono>
 #include <utility>
 
-#include "combinatorics/combo_set.h"
+#include "combinatorics/combo_counts.h"
 #include "numeric/integer_power.h"
 #include "search/text_format.h"
 
 namespace varnok {
-
-namespace {
-
-std::int64_t CountArrangements(std::int32_t power, TComboOrder order) {
-  GlobalCombo.Prepare(static_cast<std::uint16_t>(power), DigitObjects, order);
-  return GlobalCombo.ArrangementCount();
-}
-
-}  // namespace
 
 double SteadyClockSeconds() {
   using Seconds = std::chrono::duration<double>;
@@ -57,10 +48,12 @@ void TSearchRun::FillRunState() {
   separators_ = view_.Separators();
 }
 
-// The counts come from the generator; it is left prepared for RepPermsAlt.
+// The counts the generator gives for N picks of the ten digits: N-tuples
+// with repetition (10^N) and multisets (C(N + 9, N)), taken from the same
+// formulas without preparing it.
 void TSearchRun::WriteCountLines() {
-  const std::int64_t sums = CountArrangements(Power, TComboOrder::RepCombos);
-  const std::int64_t tuples = CountArrangements(Power, TComboOrder::RepPermsAlt);
+  const std::int64_t sums = Binomial(DigitObjects + Power - 1, Power);
+  const std::int64_t tuples = PowerTotal(DigitObjects, Power);
   const std::string ordinal(OrdinalNames[static_cast<std::size_t>(Power)]);
   const std::string power = FormatDecimal(Power);
   const std::string& thousands = separators_.Thousands;

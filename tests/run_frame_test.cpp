@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "combinatorics/combo_set.h"
 #include "search/methods.h"
+#include "search/text_format.h"
 #include "tests/recording_view.h"
 
 namespace varnok {
@@ -40,6 +42,28 @@ TEST(RunFrameTest, HeaderForPowerFifteenWithMultiByteSeparators) {
   EXPECT_EQ(view.Memo[2],
             "There are 1\u202F000\u202F000\u202F000\u202F000\u202F000 15-tuples and "
             "1\u202F307\u202F504 sums of powers of digits of 15-tuples");
+}
+
+// The header's counts are the generator's own counts for N picks of the ten
+// digits, for every power, and reading them leaves the generator as it was.
+TEST(RunFrameTest, HeaderCountsAreTheGeneratorsAndLeaveItAlone) {
+  for (int power = MinPower; power <= MaxPower; ++power) {
+    const auto count = [power](TComboOrder order) {
+      TComboSet combo;
+      combo.Prepare(static_cast<std::uint16_t>(power), DigitObjects, order);
+      return FormatGrouped(static_cast<double>(combo.ArrangementCount()), ",");
+    };
+    const std::string n = std::to_string(power);
+    GlobalCombo.Prepare(2, 3, TComboOrder::LexCombos);
+    TRecordingView view(power);
+    TSearchRun run(view);
+    run.BeginSearch("Method 3");
+    EXPECT_EQ(view.Memo[2], "There are " + count(TComboOrder::RepPermsAlt) + " " + n +
+                                "-tuples and " + count(TComboOrder::RepCombos) +
+                                " sums of powers of digits of " + n + "-tuples");
+    EXPECT_EQ(GlobalCombo.ArrangementCount(), 3) << "BeginSearch prepared the generator";
+    EXPECT_EQ(GlobalCombo.Order, TComboOrder::LexCombos);
+  }
 }
 
 TEST(RunFrameTest, OrdinalOfEveryPower) {
