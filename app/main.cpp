@@ -4,10 +4,24 @@
 #include <QApplication>
 
 #include "app/application_icon.h"
+#include "app/command_line.h"
 #include "app/device_pixel_ratio.h"
 #include "app/main_window.h"
 
+namespace {
+
+QStringList Arguments(int argc, char** argv) {
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
+  return arguments;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  const varnok::TWindowRequest request = varnok::ReadWindowRequest(Arguments(argc, argv));
+  if (request != varnok::TWindowRequest::OpenWindow) return varnok::AnswerRequest(request);
+
   varnok::KeepDevicePixelRatioWhole();
   QApplication application(argc, argv);
   // Ties the window to its desktop entry where the window system asks for it.

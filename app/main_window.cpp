@@ -64,6 +64,9 @@ TForm1::TForm1(QWidget* parent) : TForm1(PrimaryScreenDpi(), parent) {}
 TForm1::TForm1(double logicalDpi, QWidget* parent)
     : QWidget(parent), Run(*this), scale_(logicalDpi) {
   setWindowTitle(QStringLiteral("Varnok's \"Toy\" Problem  V1.0"));
+  // The layout is fixed, in pixels from the left: a right-to-left language
+  // (or -reverse) mirrors none of it, not even the scroll bars.
+  setLayoutDirection(Qt::LeftToRight);
   SetColour(this, QPalette::Window, palette().color(QPalette::Button));
   setFont(DesignFont(14));
   resize(scale_.Px(1066), scale_.Px(700));

@@ -6,7 +6,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -88,6 +90,7 @@ class TForm1Test : public QObject {
   void startState();
   void geometry_data();
   void geometry();
+  void rightToLeftKeepsTheLayout();
   void colours();
   void labelsGrowToFitCaption();
   void resizingMovesOnlyCreditLine();
@@ -220,6 +223,24 @@ void TForm1Test::geometry() {
   const QWidget* widget = control.isEmpty() ? form : form->findChild<QWidget*>(control);
   QVERIFY(widget != nullptr);
   QCOMPARE(control.isEmpty() ? widget->rect() : widget->geometry(), rect);
+}
+
+// As -reverse asks: the window stays as it is, its scroll bars at the right.
+void TForm1Test::rightToLeftKeepsTheLayout() {
+  QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+  const auto restore = qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
+  TForm1 reversed;
+  reversed.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&reversed));
+  for (const char* name : {"Memo5", "Memo1", "SpinEdit1", "Label2", "Stopbtn"}) {
+    const auto* control = reversed.findChild<QWidget*>(QLatin1String(name));
+    QVERIFY(control != nullptr);
+    QCOMPARE(control->geometry(), form_->findChild<QWidget*>(QLatin1String(name))->geometry());
+    QCOMPARE(control->layoutDirection(), Qt::LeftToRight);
+  }
+  const QScrollBar* scrollBar = reversed.Memo1->verticalScrollBar();
+  QVERIFY(scrollBar->isVisible());
+  QVERIFY(scrollBar->mapTo(reversed.Memo1, QPoint(0, 0)).x() > reversed.Memo1->width() / 2);
 }
 
 void TForm1Test::colours() {

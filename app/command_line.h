@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QStringList>
+
+namespace varnok {
+
+// What the command line asks of the window. Only --help (-h) and --version
+// (-v) are the window's own; every other argument is left to Qt, which takes
+// its standard options (-platform, -display, -style, ...) when the
+// application object is made. Read before that, so that both answers need no
+// display.
+enum class TWindowRequest { OpenWindow, ShowHelp, ShowVersion };
+
+// The arguments as the program received them, its own name first.
+TWindowRequest ReadWindowRequest(const QStringList& arguments);
+
+// Writes the help or the version to standard output and answers the exit
+// status: 0, or 1 with a line on standard error when the text could not be
+// written.
+int AnswerRequest(TWindowRequest request);
+
+}  // namespace varnok
