@@ -1,5 +1,30 @@
+// The command line of varnok-cli.
+//
+// Adding an option touches these places, in this order:
+//  1. A slot in TRawArguments and a row in OptionTable below: its names, its
+//     slot, and the modes that take it. The scanner finds it there, and every
+//     other mode refuses it with a message of its own ("--x is used only with
+//     --all", "--x cannot be used with --merge"); nothing more is needed for
+//     that.
+//  2. Its field in TCliOptions (arguments.h), checked and set in the function
+//     of each mode that takes it (MethodRunOptions, AllWidthsOptions,
+//     MergeOptions). A range is a named constant (arguments.h or the
+//     engine's), which the error message and the help text both read.
+//  3. Its use: RunSearch in cli/main.cpp hands it to the mode's run.
+//  4. Its item in the help text (cli/usage.cpp; a range as a {FIELD} of
+//     RangeFields) and, when it belongs there, in the synopsis.
+//  5. Its .TP item in the manual page (packaging/man/varnok-cli.1.in);
+//     tests/cli/man_page.sh fails while it is missing.
+//  6. Its range in CheckRanges of the fuzz target (fuzz/arguments_fuzz.cpp),
+//     and its bad values as rows of tests/cli/bad_arguments.sh.
+// The bash completion (packaging/varnok-cli.bash) reads the options, and
+// whether one takes a value or a file name, from --help: nothing to do there
+// unless its values are a short list of their own, as --method's are.
+
 #include "cli/arguments.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <optional>
 #include <utility>
@@ -12,9 +37,6 @@
 namespace varnok {
 
 namespace {
-
-constexpr long long MaxJobs = 1024;
-constexpr long long MaxShards = 1000000;
 
 // The command line split into options and positional arguments, before any
 // value is checked.
@@ -33,6 +55,59 @@ struct TRawArguments {
   bool Version = false;
   std::vector<std::string_view> Positionals;
 };
+
+// The modes as bits, for the modes that take an option.
+enum TModeBit : unsigned { InMethodRun = 1, InAllWidths = 2, InMerge = 4, InEveryMode = 7 };
+
+// One option: its names, where the scanner puts it (a value or a flag), and
+// the modes that take it.
+struct TOptionSpec {
+  std::string_view Name;
+  std::string_view ShortName;  // empty when it has none
+  std::optional<std::string_view> TRawArguments::*Value = nullptr;
+  bool TRawArguments::*Flag = nullptr;
+  unsigned Modes = 0;
+};
+
+constexpr auto OptionTable = std::to_array<TOptionSpec>({
+    {"--method", "-m", &TRawArguments::Method, nullptr, InMethodRun},
+    {"--max-width", "", &TRawArguments::MaxWidth, nullptr, InAllWidths},
+    {"--jobs", "", &TRawArguments::Jobs, nullptr, InAllWidths},
+    {"--shard", "", &TRawArguments::Shard, nullptr, InAllWidths},
+    {"--journal", "", &TRawArguments::Journal, nullptr, InAllWidths},
+    {"--base", "", &TRawArguments::Base, nullptr, InAllWidths},
+    {"--power", "", &TRawArguments::Power, nullptr, InAllWidths},
+    {"--digits", "", nullptr, &TRawArguments::Digits, InAllWidths | InMerge},
+    {"--all", "", nullptr, &TRawArguments::All, InAllWidths},
+    {"--merge", "", nullptr, &TRawArguments::Merge, InMerge},
+    {"--help", "", nullptr, &TRawArguments::Help, InEveryMode},
+    {"--version", "", nullptr, &TRawArguments::Version, InEveryMode},
+});
+
+const TOptionSpec* FindOption(std::string_view name) {
+  const auto found = std::find_if(OptionTable.begin(), OptionTable.end(), [name](const auto& spec) {
+    return name == spec.Name || (!spec.ShortName.empty() && name == spec.ShortName);
+  });
+  return found == OptionTable.end() ? nullptr : &*found;
+}
+
+bool IsGiven(const TRawArguments& raw, const TOptionSpec& spec) {
+  return spec.Value != nullptr ? (raw.*spec.Value).has_value() : raw.*spec.Flag;
+}
+
+// The first option given that the mode does not take, as an error; empty
+// when there is none.
+std::string RefusedInMode(const TRawArguments& raw, TModeBit mode) {
+  for (const TOptionSpec& spec : OptionTable) {
+    if (!IsGiven(raw, spec) || (spec.Modes & mode) != 0) continue;
+    const std::string name(spec.Name);
+    if (mode == InAllWidths) return name + " cannot be used with --all";
+    if (mode == InMerge) return name + " cannot be used with --merge";
+    return name + " is used only with " +
+           ((spec.Modes & InMerge) != 0 ? "--all or --merge" : "--all");
+  }
+  return {};
+}
 
 // The whole text as a decimal integer; no blanks, no sign '+', no overflow.
 std::optional<long long> ParseInteger(std::string_view text) {
@@ -96,32 +171,13 @@ class TArgumentScanner {
     std::optional<std::string_view> inlineValue;
     if (equals != std::string_view::npos) inlineValue = arg.substr(equals + 1);
 
-    if (name == "-m" || name == "--method") {
-      TakeValue(name, inlineValue, raw_.Method);
-    } else if (name == "--max-width") {
-      TakeValue(name, inlineValue, raw_.MaxWidth);
-    } else if (name == "--jobs") {
-      TakeValue(name, inlineValue, raw_.Jobs);
-    } else if (name == "--shard") {
-      TakeValue(name, inlineValue, raw_.Shard);
-    } else if (name == "--journal") {
-      TakeValue(name, inlineValue, raw_.Journal);
-    } else if (name == "--base") {
-      TakeValue(name, inlineValue, raw_.Base);
-    } else if (name == "--power") {
-      TakeValue(name, inlineValue, raw_.Power);
-    } else if (name == "--digits") {
-      TakeFlag(name, inlineValue, raw_.Digits);
-    } else if (name == "--all") {
-      TakeFlag(name, inlineValue, raw_.All);
-    } else if (name == "--merge") {
-      TakeFlag(name, inlineValue, raw_.Merge);
-    } else if (name == "--help") {
-      TakeFlag(name, inlineValue, raw_.Help);
-    } else if (name == "--version") {
-      TakeFlag(name, inlineValue, raw_.Version);
-    } else {
+    const TOptionSpec* spec = FindOption(name);
+    if (spec == nullptr) {
       error_ = "unknown option " + QuotedArgument(arg);
+    } else if (spec->Value != nullptr) {
+      TakeValue(name, inlineValue, raw_.*spec->Value);
+    } else {
+      TakeFlag(name, inlineValue, raw_.*spec->Flag);
     }
   }
 
@@ -163,13 +219,9 @@ std::string RangeError(std::string_view option, long long low, long long high,
 TParsedArguments Failure(std::string error) { return {TCliOptions{}, std::move(error)}; }
 
 TParsedArguments MethodRunOptions(const TRawArguments& raw) {
-  if (raw.MaxWidth) return Failure("--max-width is used only with --all");
-  if (raw.Jobs) return Failure("--jobs is used only with --all");
-  if (raw.Shard) return Failure("--shard is used only with --all");
-  if (raw.Journal) return Failure("--journal is used only with --all");
-  if (raw.Base) return Failure("--base is used only with --all");
-  if (raw.Power) return Failure("--power is used only with --all");
-  if (raw.Digits) return Failure("--digits is used only with --all or --merge");
+  if (std::string refused = RefusedInMode(raw, InMethodRun); !refused.empty()) {
+    return Failure(std::move(refused));
+  }
   if (raw.Positionals.empty()) return Failure("POWER is missing");
   if (raw.Positionals.size() > 1) {
     return Failure("unexpected argument " + QuotedArgument(raw.Positionals[1]));
@@ -188,7 +240,9 @@ TParsedArguments MethodRunOptions(const TRawArguments& raw) {
 }
 
 TParsedArguments AllWidthsOptions(const TRawArguments& raw, unsigned defaultJobs) {
-  if (raw.Method) return Failure("--method cannot be used with --all");
+  if (std::string refused = RefusedInMode(raw, InAllWidths); !refused.empty()) {
+    return Failure(std::move(refused));
+  }
   if (!raw.Positionals.empty()) {
     return Failure("--all takes no POWER, got " + QuotedArgument(raw.Positionals[0]));
   }
@@ -228,15 +282,8 @@ TParsedArguments AllWidthsOptions(const TRawArguments& raw, unsigned defaultJobs
 }
 
 TParsedArguments MergeOptions(const TRawArguments& raw) {
-  for (const auto& [given, name] : {std::pair{raw.All, "--all"},
-                                    {raw.Method.has_value(), "--method"},
-                                    {raw.MaxWidth.has_value(), "--max-width"},
-                                    {raw.Jobs.has_value(), "--jobs"},
-                                    {raw.Shard.has_value(), "--shard"},
-                                    {raw.Journal.has_value(), "--journal"},
-                                    {raw.Base.has_value(), "--base"},
-                                    {raw.Power.has_value(), "--power"}}) {
-    if (given) return Failure(std::string(name) + " cannot be used with --merge");
+  if (std::string refused = RefusedInMode(raw, InMerge); !refused.empty()) {
+    return Failure(std::move(refused));
   }
   if (raw.Positionals.empty()) return Failure("--merge needs the journals to merge");
   for (const std::string_view journal : raw.Positionals) {

@@ -9,6 +9,10 @@
 
 namespace varnok {
 
+// The largest --jobs and the largest N of --shard K/N.
+inline constexpr long long MaxJobs = 1024;
+inline constexpr long long MaxShards = 1000000;
+
 enum class TCliMode { MethodRun, AllWidths, Merge, Help, Version };
 
 // What the command line asks for. Only the fields of the chosen mode matter.

@@ -1,10 +1,19 @@
 #include "cli/usage.h"
 
+#include <array>
+#include <string>
+
+#include "cli/arguments.h"
+#include "power_sums/search_scope.h"
+#include "search/run_frame.h"
+
 namespace varnok {
 
 namespace {
 
-constexpr std::string_view Help =
+// The text of --help. Each range in braces, such as {BASE}, is filled in
+// from the constants the parser checks against (RangeFields).
+constexpr std::string_view HelpTemplate =
     "usage: varnok-cli [--method 1|2|3] POWER\n"
     "       varnok-cli --all [--base B] [--power P] [--max-width W] [--jobs J] [--digits]\n"
     "                        [--shard K/N] [--journal FILE]\n"
@@ -17,23 +26,24 @@ constexpr std::string_view Help =
     "Ctrl-C (SIGINT), SIGTERM and SIGHUP stop a search: the results so far and\n"
     "the totals are printed, and the program ends by the signal.\n"
     "\n"
-    "  POWER                the power N, an integer from 2 to 15\n"
+    "  POWER                the power N, an integer from {POWER}\n"
     "  -m, --method 1|2|3   1: every N-digit tuple, 2: counting through the range,\n"
     "                       3: each multiset of digits once (the default)\n"
     "  --all                every positive number of 1 to W base-B digits that\n"
     "                       equals the sum of its digits each raised to the number\n"
     "                       of digits (or to P), in increasing order\n"
-    "  --base B             the base of the digits, 2 to 16 (default 10)\n"
-    "  --power P            the power for every width, 1 to 200 (default: the width)\n"
+    "  --base B             the base of the digits, {BASE} (default 10)\n"
+    "  --power P            the power for every width, {FIXED_POWER} (default: the width)\n"
     "  --max-width W        the widest number --all looks for, 1 to the bound below\n"
     "                       (the default)\n"
-    "  --jobs J             threads --all uses, 1 to 1024 (default: one per CPU\n"
+    "  --jobs J             threads --all uses, {JOBS} (default: one per CPU\n"
     "                       this process may use: its CPU affinity, as taskset or\n"
     "                       a batch system sets it, or fewer when its cgroup's CPU\n"
     "                       quota is lower, rounded up)\n"
     "  --digits             print the numbers in base-B digits (0-9, a-f), not decimal\n"
-    "  --shard K/N          only the K-th of N parts of the search, K from 1 to N;\n"
-    "                       the parts are the same on every machine\n"
+    "  --shard K/N          only the K-th of N parts of the search, K from 1 to N\n"
+    "                       and N from {SHARDS}; the parts are the same on every\n"
+    "                       machine\n"
     "  --journal FILE       record each finished part of the search in FILE; run\n"
     "                       again with the same FILE, the search goes on where it\n"
     "                       stopped and prints the whole list\n"
@@ -45,7 +55,7 @@ constexpr std::string_view Help =
     "--all is complete: it searches every width w up to the largest for which\n"
     "w * (B - 1)^p >= B^(w - 1), p being w or P. A number of more digits is at\n"
     "least B^(w - 1), more than the sum of the powers of its digits can reach;\n"
-    "for base 10 the bound is 60.\n"
+    "for base 10 the bound is {BOUND_10}.\n"
     "\n"
     "Exit status:\n"
     "  0     done: the search finished (also on fewer threads than --jobs asks,\n"
@@ -63,13 +73,46 @@ constexpr std::string_view Help =
     "  143   SIGTERM (a batch system taking the machine back) stopped the\n"
     "        search, in the same way\n";
 
-// The synopsis is the lines of the help text before the first blank line.
-constexpr std::size_t SynopsisLength = Help.find("\n\n") + 1;
+struct TRangeField {
+  std::string_view Name;
+  std::string Text;
+};
+
+std::string RangeText(long long low, long long high) {
+  return std::to_string(low) + " to " + std::to_string(high);
+}
+
+std::array<TRangeField, 6> RangeFields() {
+  return {{{"{POWER}", RangeText(MinPower, MaxPower)},
+           {"{BASE}", RangeText(MinBase, MaxBase)},
+           {"{FIXED_POWER}", RangeText(MinFixedPower, MaxFixedPower)},
+           {"{JOBS}", RangeText(1, MaxJobs)},
+           {"{SHARDS}", RangeText(1, MaxShards)},
+           {"{BOUND_10}", std::to_string(CompletenessBound(10, 0))}}};
+}
+
+std::string FilledHelp() {
+  std::string text(HelpTemplate);
+  for (const TRangeField& field : RangeFields()) {
+    for (std::size_t at = text.find(field.Name); at != std::string::npos;
+         at = text.find(field.Name, at + field.Text.size())) {
+      text.replace(at, field.Name.size(), field.Text);
+    }
+  }
+  return text;
+}
 
 }  // namespace
 
-std::string_view UsageSynopsis() { return Help.substr(0, SynopsisLength); }
+// The synopsis is the lines of the help text before the first blank line.
+std::string_view UsageSynopsis() {
+  const std::string_view help = HelpText();
+  return help.substr(0, help.find("\n\n") + 1);
+}
 
-std::string_view HelpText() { return Help; }
+std::string_view HelpText() {
+  static const std::string help = FilledHelp();
+  return help;
+}
 
 }  // namespace varnok

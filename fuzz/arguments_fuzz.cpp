@@ -18,6 +18,7 @@
 #include "cli/quoted_argument.h"
 #include "fuzz/fuzz_check.h"
 #include "power_sums/search_scope.h"
+#include "search/run_frame.h"
 
 namespace varnok::fuzz {
 
@@ -37,25 +38,31 @@ std::vector<std::string_view> Arguments(std::string_view input) {
   return args;
 }
 
+// The ranges are those that --help gives, which come from the same constants.
 void CheckRanges(const TCliOptions& options) {
   switch (options.Mode) {
     case TCliMode::MethodRun:
       Require(options.Method >= 1 && options.Method <= 3, "--method is 1, 2 or 3");
-      Require(options.Power >= 2 && options.Power <= 15, "POWER is 2..15");
+      Require(options.Power >= MinPower && options.Power <= MaxPower, "POWER is in its range");
       break;
     case TCliMode::AllWidths:
-      Require(options.Base >= 2 && options.Base <= 16, "--base is 2..16");
-      Require(options.FixedPower >= 0 && options.FixedPower <= 200, "--power is 1..200, or none");
+      Require(options.Base >= MinBase && options.Base <= MaxBase, "--base is in its range");
+      Require(options.FixedPower == 0 ||
+                  (options.FixedPower >= MinFixedPower && options.FixedPower <= MaxFixedPower),
+              "--power is in its range, or none");
       Require(options.MaxWidth >= 1 &&
                   options.MaxWidth <= CompletenessBound(options.Base, options.FixedPower),
               "--max-width is 1..the completeness bound");
-      Require(options.Jobs >= 1 && options.Jobs <= 1024, "--jobs is 1..1024");
+      Require(options.Jobs >= 1 && options.Jobs <= MaxJobs, "--jobs is in its range");
       Require(options.Shard.Index >= 1 && options.Shard.Index <= options.Shard.Count &&
-                  options.Shard.Count <= 1000000,
-              "--shard is K/N with 1 <= K <= N <= 1000000");
+                  options.Shard.Count <= MaxShards,
+              "--shard is K/N with 1 <= K <= N <= MaxShards");
       break;
     case TCliMode::Merge:
       Require(!options.Journals.empty(), "--merge has journals");
+      for (const std::string& journal : options.Journals) {
+        Require(!journal.empty(), "--merge has no empty journal name");
+      }
       break;
     default:
       break;
