@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "app/description.h"
+#include "app/device_pixel_ratio.h"
 #include "app/label.h"
 #include "app/spin_edit.h"
 #include "app/static_text.h"
@@ -51,6 +52,12 @@ double PrimaryScreenDpi() {
   return screen != nullptr ? screen->logicalDotsPerInchY() : TDesignScale::DesignDpi;
 }
 
+// The screen's density, and the part of the user's scale factor that the
+// window applies itself (device_pixel_ratio.h).
+double WindowDpi() {
+  return PrimaryScreenDpi() * WindowScaleRest(QGuiApplication::primaryScreen());
+}
+
 QString CreditCaption() {
   const QUrl home(QStringLiteral(VARNOK_HOME_URL));
   const QString site = home.host().isEmpty() ? home.toString() : home.host();
@@ -59,7 +66,7 @@ QString CreditCaption() {
 
 }  // namespace
 
-TForm1::TForm1(QWidget* parent) : TForm1(PrimaryScreenDpi(), parent) {}
+TForm1::TForm1(QWidget* parent) : TForm1(WindowDpi(), parent) {}
 
 TForm1::TForm1(double logicalDpi, QWidget* parent)
     : QWidget(parent), Run(*this), scale_(logicalDpi) {

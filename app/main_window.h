@@ -24,7 +24,8 @@ class TForm1 : public QWidget, public TSearchView {
   Q_OBJECT
 
  public:
-  // Scaled by the logical density of the primary screen.
+  // Scaled by the logical density of the primary screen, and by the part of
+  // the user's scale factor that is not drawn as the device pixel ratio.
   explicit TForm1(QWidget* parent = nullptr);
   // Scaled by the given logical density, in dots per inch.
   explicit TForm1(double logicalDpi, QWidget* parent = nullptr);

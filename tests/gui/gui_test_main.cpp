@@ -1,5 +1,7 @@
 // Runs the window tests, all groups or the one named as the first argument
-// ("spin_edit", "main_window", "scaling"); the remaining arguments go to Qt Test.
+// ("spin_edit", "main_window", "scaling", "densities"); the remaining
+// arguments go to Qt Test. The group "window_scale", run only when named,
+// serves the densities tests.
 
 #include <QApplication>
 #include <QLocale>
@@ -20,9 +22,12 @@ struct TGroup {
 
 constexpr TGroup Groups[] = {{"spin_edit", varnok::gui_tests::RunSpinEditTests},
                              {"main_window", varnok::gui_tests::RunMainWindowTests},
-                             {"scaling", varnok::gui_tests::RunScalingTests}};
+                             {"scaling", varnok::gui_tests::RunScalingTests},
+                             {"densities", varnok::gui_tests::RunDensitiesTests}};
+constexpr TGroup NamedOnly = {"window_scale", varnok::gui_tests::PrintWindowScale};
 
 bool IsGroupName(const char* argument) {
+  if (std::strcmp(NamedOnly.Name, argument) == 0) return true;
   for (const TGroup& group : Groups) {
     if (std::strcmp(group.Name, argument) == 0) return true;
   }
@@ -44,6 +49,9 @@ int main(int argc, char** argv) {
   if (arguments.size() > 1 && IsGroupName(arguments[1])) {
     only = arguments[1];
     arguments.erase(arguments.begin() + 1);
+  }
+  if (only != nullptr && std::strcmp(NamedOnly.Name, only) == 0) {
+    return NamedOnly.Run(static_cast<int>(arguments.size()), arguments.data());
   }
   int failures = 0;
   for (const TGroup& group : Groups) {

@@ -8,5 +8,10 @@ namespace varnok::gui_tests {
 int RunSpinEditTests(int argc, char** argv);
 int RunMainWindowTests(int argc, char** argv);
 int RunScalingTests(int argc, char** argv);
+int RunDensitiesTests(int argc, char** argv);
+
+// For the densities tests, in a process of their own: prints the device pixel
+// ratio and Button3's width in logical pixels.
+int PrintWindowScale(int argc, char** argv);
 
 }  // namespace varnok::gui_tests

@@ -1,7 +1,8 @@
 // The window at the screen's density: whole device pixel ratios, fonts at
 // their design size, the whole description in sight, whole frames, the
 // explanation button's caption and the power box's arrows. Run once for each
-// density the test's environment sets (QT_FONT_DPI).
+// density the test's environment sets (QT_FONT_DPI, and QT_SCALE_FACTOR as a
+// user sets it), with the density that makes in VARNOK_DEVICE_DPI.
 
 #include <QFontInfo>
 #include <QImage>
@@ -10,6 +11,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
+#include <QWindow>
 
 #include <cmath>
 #include <memory>
@@ -24,9 +26,13 @@ namespace {
 
 double DevicePixelRatio() { return QGuiApplication::primaryScreen()->devicePixelRatio(); }
 
-// Device pixels per inch: the density the window is drawn at.
+// Device pixels per inch: the density the window is to be drawn at, the
+// screen's scaled by the user's factor, as the test's environment gives it
+// (VARNOK_DEVICE_DPI; 96 when unset).
 double DeviceDpi() {
-  return QGuiApplication::primaryScreen()->logicalDotsPerInchY() * DevicePixelRatio();
+  bool ok = false;
+  const double dpi = qEnvironmentVariable("VARNOK_DEVICE_DPI").toDouble(&ok);
+  return ok ? dpi : 96.0;
 }
 
 // A design size (pixels at 120 dpi) in device pixels.
@@ -89,8 +95,7 @@ void TScalingTest::cleanup() { form_.reset(); }
 void TScalingTest::devicePixelRatioIsWhole() {
   const double ratio = DevicePixelRatio();
   QCOMPARE(ratio, std::round(ratio));
-  const QByteArray dpi = qgetenv("QT_FONT_DPI");
-  if (!dpi.isEmpty()) QCOMPARE(DeviceDpi(), dpi.toDouble());
+  QCOMPARE(form_->windowHandle()->devicePixelRatio(), ratio);
 }
 
 void TScalingTest::windowHasItsDesignSize() {
