@@ -1,6 +1,6 @@
 # bash completion for varnok-cli. The options come from its own --help, so a
 # new option completes with no change here; so does whether an option takes a
-# value, and whether that value is a file.
+# value, whether that value is a file, and the range of POWER and of --base.
 
 # The placeholder that --help shows after an option, such as W or FILE; empty
 # for an option that takes no value.
@@ -8,6 +8,16 @@ _varnok_cli_placeholder() {  # command, option
   "$1" --help 2>/dev/null |
     sed -nE "s/^ +(-[a-zA-Z], )?$2[ =]([A-Z][A-Z_/]*|[0-9]+(\|[0-9]+)+)( .*)?\$/\2/p" |
     head -n 1
+}
+
+# The integers of the range "A to B" that --help gives on the line of an
+# item (an option or POWER).
+_varnok_cli_range() {  # command, item
+  local range
+  range=$("$1" --help 2>/dev/null |
+    sed -nE "/^ +$2 /{s/.*[^0-9]([0-9]+) to ([0-9]+)([^0-9].*)?\$/\1 \2/p;q}")
+  # shellcheck disable=SC2086 # two numbers
+  [ -n "$range" ] && seq $range
 }
 
 _varnok_cli() {
@@ -20,7 +30,7 @@ _varnok_cli() {
       return
       ;;
     --base)
-      mapfile -t COMPREPLY < <(compgen -W '{2..16}' -- "$cur")
+      mapfile -t COMPREPLY < <(compgen -W "$(_varnok_cli_range "$1" --base)" -- "$cur")
       return
       ;;
     -*)
@@ -43,5 +53,5 @@ _varnok_cli() {
     return
   fi
   [[ " ${words[*]} " == *" --all "* ]] && return  # no POWER
-  mapfile -t COMPREPLY < <(compgen -W '{2..15}' -- "$cur")  # POWER
+  mapfile -t COMPREPLY < <(compgen -W "$(_varnok_cli_range "$1" POWER)" -- "$cur")
 } && complete -F _varnok_cli varnok-cli
