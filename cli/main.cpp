@@ -30,16 +30,18 @@ int ReportUsageError(std::string_view error) {
   return ExitUsageError;
 }
 
+// A merge has nothing to keep, and a stop signal ends it at once by the
+// default action; a search stops at its next checkpoint.
 int RunSearch(const TCliOptions& options) {
   const TNumberSeparators separators = ReadLocaleSeparators();
+  if (options.Mode == TCliMode::Merge)
+    return RunMerge(options.Journals, options.Digits, separators);
   InstallStopSignalHandler();
   if (options.Mode == TCliMode::AllWidths) {
     const TSearchScope scope{options.Base, options.FixedPower, options.MaxWidth};
     return RunAllWidths({scope, options.Jobs, options.Shard, options.Journal, options.Digits},
                         separators);
   }
-  if (options.Mode == TCliMode::Merge)
-    return RunMerge(options.Journals, options.Digits, separators);
   return RunMethod(options.Method, options.Power, separators);
 }
 
