@@ -20,17 +20,25 @@ _varnok_cli_range() {  # command, item
   [ -n "$range" ] && seq $range
 }
 
+# Offers the numbers in the order given, numeric (2 3 ... 36), which bash
+# keeps instead of sorting them as text (10 11 ... 2 3). Outside a completion
+# (a test calling _varnok_cli) there is no order to keep, and compopt says so.
+_varnok_cli_numbers() {  # numbers, the word being completed
+  compopt -o nosort 2>/dev/null
+  mapfile -t COMPREPLY < <(compgen -W "$1" -- "$2")
+}
+
 _varnok_cli() {
   local cur prev words cword split
   _init_completion -s || return
 
   case $prev in
     -m | --method)
-      mapfile -t COMPREPLY < <(compgen -W '1 2 3' -- "$cur")
+      _varnok_cli_numbers '1 2 3' "$cur"
       return
       ;;
     --base)
-      mapfile -t COMPREPLY < <(compgen -W "$(_varnok_cli_range "$1" --base)" -- "$cur")
+      _varnok_cli_numbers "$(_varnok_cli_range "$1" --base)" "$cur"
       return
       ;;
     -*)
@@ -53,5 +61,5 @@ _varnok_cli() {
     return
   fi
   [[ " ${words[*]} " == *" --all "* ]] && return  # no POWER
-  mapfile -t COMPREPLY < <(compgen -W "$(_varnok_cli_range "$1" POWER)" -- "$cur")
+  _varnok_cli_numbers "$(_varnok_cli_range "$1" POWER)" "$cur"
 } && complete -F _varnok_cli varnok-cli

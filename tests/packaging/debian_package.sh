@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # cpack makes a Debian package: its control fields come from the project, its
-# Depends from the programs' shared libraries, it holds the whole tree under
-# /usr, and the varnok-cli unpacked from it runs as the built one does.
-# usage: debian_package.sh CPACK BUILD_DIR APP_ID VERSION VARNOK_CLI
+# Depends from the programs' shared libraries and the font of the window's
+# layout, lintian finds nothing to say against it, it holds the whole tree
+# under /usr, and the varnok-cli unpacked from it runs as the built one does.
+# usage: debian_package.sh CPACK BUILD_DIR APP_ID VERSION VARNOK_CLI SOURCE_PACKAGING_DIR
 set -u
 cpack=$1
 build=$2
 id=$3
 version=$4
 built_cli=$5
+packaging=$6
 here=$(dirname "$0")
 source "$here/../cli/common.sh"
 source "$here/tree_checks.sh"
@@ -28,12 +30,30 @@ field Depends | sed 's/, /\n/g' | sed 's/ .*//' >"$scratch/depends.txt"
 for library in libc6 libstdc++6 libqt6core6 libqt6widgets6; do
   grep -qxF "$library" "$scratch/depends.txt" || fail "Depends lacks $library: $(field Depends)"
 done
+field Depends | sed 's/, /\n/g' | grep -qxF 'fonts-liberation2 | fonts-liberation' ||
+  fail "Depends lacks the font: $(field Depends)"
+
+# No error or warning, nor the notes of a build without Debian's hardening
+# flags or with the compilers' .comment sections left in. (The one note that
+# the package overrides, on fortified functions, cannot tell a program built
+# without _FORTIFY_SOURCE from one with nothing to fortify: the build's cache
+# says which.)
+grep -qx 'VARNOK_DEBIAN_BUILD_FLAGS:BOOL=ON' "$build/CMakeCache.txt" ||
+  fail "the package is not built with Debian's build flags (VARNOK_DEBIAN_BUILD_FLAGS)"
+status=0
+lintian --display-level '>=info' --tag-display-limit 0 "$deb" >"$scratch/lintian.txt" 2>&1 ||
+  status=$?
+[ "$status" -le 1 ] || { cat "$scratch/lintian.txt" >&2; fail "lintian failed (status $status)"; }
+grep -E '^[EW]: |^I: [^ ]+ (hardening-|binary-has-unneeded-section)' "$scratch/lintian.txt" >&2 &&
+  fail "lintian finds fault with the package"
+grep -vE '^([EWIPXO]: |N: |running with root privileges is not recommended!$)' "$scratch/lintian.txt" >&2 &&
+  fail "lintian wrote what it should not"
 dpkg-deb --contents "$deb" | awk '{print $6}' | grep -v -e '^\./$' -e '^\./usr/' >&2 &&
   fail "the package has files outside /usr"
 
 root=$scratch/root
 dpkg-deb -x "$deb" "$root" || { fail "dpkg-deb -x failed"; finish; }
-check_tree "$root" "$id"
+check_tree "$root" "$id" "$packaging"
 
 cli=$built_cli
 run_cli 4

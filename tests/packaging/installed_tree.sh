@@ -3,12 +3,13 @@
 # icon at every size, the desktop entry, the metainfo, the manual pages and the
 # bash completion, each accepted by its validator, and the installed
 # varnok-cli runs.
-# usage: installed_tree.sh CMAKE BUILD_DIR APP_ID EXPECTED_MEMO
+# usage: installed_tree.sh CMAKE BUILD_DIR APP_ID EXPECTED_MEMO SOURCE_PACKAGING_DIR
 set -u
 cmake=$1
 build=$2
 id=$3
 expected=$4
+packaging=$5
 here=$(dirname "$0")
 source "$here/../cli/common.sh"
 source "$here/tree_checks.sh"
@@ -16,7 +17,7 @@ source "$here/tree_checks.sh"
 root=$scratch/root
 "$cmake" --install "$build" --prefix "$root/usr" >"$scratch/install.txt" 2>&1 ||
   { cat "$scratch/install.txt" >&2; fail "cmake --install failed"; finish; }
-check_tree "$root" "$id"
+check_tree "$root" "$id" "$packaging"
 
 cli=$root/usr/bin/varnok-cli
 run_cli 3

@@ -4,16 +4,18 @@
 icon_sizes=(16 32 48 64 128 256)
 
 # Every file a desktop needs is in the tree, and each passes its validator.
-# usage: check_tree ROOT APP_ID  (the tree is ROOT/usr, as a package has it)
+# usage: check_tree ROOT APP_ID SOURCE_PACKAGING_DIR  (the tree is ROOT/usr,
+# as a package has it)
 check_tree() {
-  local root=$1 id=$2
+  local root=$1 id=$2 source=$3
   local usr=$root/usr
   local share=$usr/share
   local file
   for file in bin/varnok bin/varnok-cli share/applications/$id.desktop \
     share/metainfo/$id.metainfo.xml share/icons/hicolor/scalable/apps/$id.svg \
     share/man/man1/varnok.1.gz share/man/man1/varnok-cli.1.gz \
-    share/bash-completion/completions/varnok-cli share/doc/varnok/copyright; do
+    share/bash-completion/completions/varnok-cli share/doc/varnok/copyright \
+    share/doc/varnok/changelog.gz; do
     [ -s "$usr/$file" ] || fail "the tree lacks $file"
   done
   for file in bin/varnok bin/varnok-cli; do
@@ -27,6 +29,7 @@ check_tree() {
   appstreamcli validate-tree --pedantic --no-net "$root" >"$scratch/tree.txt" 2>&1 ||
     { cat "$scratch/tree.txt" >&2; fail "appstreamcli validate-tree refuses the tree"; }
   grep -E '^ *[EWIP]:' "$scratch/tree.txt" >&2 && fail "appstreamcli validate-tree has notes"
+  check_metainfo_comments "$share" "$id" "$source/$id.metainfo.xml.in"
   check_man_pages "$share/man/man1"
   check_completion "$usr"
 }
@@ -62,19 +65,35 @@ check_man_pages() {  # the man1 folder
 }
 
 # bash-completion finds the completion in the tree by itself, and it completes
-# the values of --method and --base.
+# the values of --method and --base, and POWER, in numeric order, which bash
+# keeps only when the completion asks it not to sort (compopt -o nosort; the
+# stand-in below records what was asked). The range of --base is the one the
+# installed varnok-cli's --help gives.
 check_completion() {  # usr
-  local option expected values
-  for option in "--method|1 2 3" "--base|$(echo {2..16})"; do
-    expected=${option#*|}
+  local option expected values bases
+  # shellcheck disable=SC2046  # two numbers
+  bases=$(seq -s ' ' $("$1/bin/varnok-cli" --help |
+    sed -nE 's/^ +--base B .* ([0-9]+) to ([0-9]+)([^0-9].*)?$/\1 \2/p'))
+  [[ $bases == "2 3 4 5 6 7 8 9 10 "* ]] || fail "varnok-cli --help gives the bases '$bases'"
+  for option in "--method|1 2 3" "--base|$bases" "2|$(echo {2..15})"; do
+    expected="${option#*|} (-o nosort)"
     option=${option%%|*}
     values=$(XDG_DATA_DIRS=$1/share PATH=$1/bin:$PATH bash --norc -c '
       source /usr/share/bash-completion/bash_completion
       _completion_loader varnok-cli
+      compopt() { asked+=" ($*)"; }
+      asked=
       COMP_WORDS=(varnok-cli "$0" "") COMP_CWORD=2 COMP_LINE="varnok-cli $0 "
       COMP_POINT=${#COMP_LINE}
       "$(complete -p varnok-cli | sed -E "s/.*-F ([^ ]+) .*/\1/")" varnok-cli "" "$0"
-      echo "${COMPREPLY[*]}"' "$option" 2>&1)
-    [ "$values" = "$expected" ] || fail "completing $option gave '$values', expected '$expected'"
+      echo "${COMPREPLY[*]}$asked"' "$option" 2>&1)
+    [ "$values" = "$expected" ] || fail "completing after $option gave '$values', expected '$expected'"
   done
+}
+
+# configure_file fills in the @NAME@ of the metainfo and leaves its comments
+# as they are written.
+check_metainfo_comments() {  # share, app id, source metainfo
+  diff <(grep -F '<!--' "$3") <(grep -F '<!--' "$1/metainfo/$2.metainfo.xml") >&2 ||
+    fail "the installed metainfo's comments differ from the source's"
 }
