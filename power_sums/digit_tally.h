@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <bit>
 #include <cstdint>
 
@@ -68,32 +67,8 @@ struct TTallyFormat {
     return static_cast<int>((high * OneInEveryField) >> (FieldBits * (Fields - 1)) & FieldMax);
   }
 
-  // The tally of the lowest `count` nibbles of a packed-digit word, at most
-  // 2 * bytes of them (bytes from 1 to 8), two nibbles per look-up in a
-  // table made by MakeByteTallies. It always makes `bytes` look-ups, so that
-  // the loop has no branch on the count: the nibbles past `count` are read
-  // as zeros and taken off again.
-  static constexpr TTally OfWindow(const std::array<TTally, 256>& byteTallies, std::uint64_t window,
-                                   int count, int bytes = 8) {
-    const std::uint64_t kept =
-        count == 16 ? window : window & ((std::uint64_t{1} << (4 * count)) - 1);
-    TTally tally = 0;
-    for (int byte = 0; byte < bytes; ++byte) {
-      tally += byteTallies[(kept >> (8 * byte)) & 0xFF];
-    }
-    return tally - Of(0, 2 * bytes - count);
-  }
-
-  // The tallies of the two digits of each byte of packed base-`base` digits.
-  static constexpr std::array<TTally, 256> MakeByteTallies(int base) {
-    std::array<TTally, 256> tallies{};
-    for (int byte = 0; byte < 256; ++byte) {
-      for (const int digit : {byte & 0xF, byte >> 4}) {
-        if (digit < base) tallies[static_cast<std::size_t>(byte)] += Of(digit);
-      }
-    }
-    return tallies;
-  }
+  // Every bit of the fields of the digits 1..digit, digit below Digits - 1.
+  static constexpr TTally FieldsOneUpTo(int digit) { return Of(digit + 1) - Of(1); }
 
  private:
   static constexpr TTally FieldOf(int field, int count = 1) {
@@ -124,7 +99,9 @@ struct TTallyFormat {
 using TNarrowTally = TTallyFormat<std::uint64_t, 6, 1>;
 // The digits 1..9 with counts up to 127: bases up to 10, widths up to 127.
 using TNarrowLongTally = TTallyFormat<std::uint64_t, 7, 1>;
-// Sixteen digits of counts up to 255: every base, widths up to 255.
+// Sixteen digits of counts up to 255: every base up to 16, widths up to 255.
 using TWideTally = TTallyFormat<TUint128, 8>;
+// The digits 1..16 with counts up to 255: base 17, widths up to 255.
+using TWideTallyOfSeventeen = TTallyFormat<TUint128, 8, 1>;
 
 }  // namespace varnok

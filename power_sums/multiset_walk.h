@@ -32,12 +32,12 @@ namespace varnok {
 //   6. Count the prefix's smaller digits in at once, and descend to d - 1.
 // At digit 0 the multiset is whole: its sum is a solution when its digits
 // are the multiset.
-template <int Words, class TFormat>
+template <int Words, class TFormat, class TFields = TNibbleFields>
 class TMultisetWalk {
  public:
-  using TPlan = TWidthPlan<Words, TFormat>;
-  using TDigits = TPackedDigits<Words>;
-  using TMultiple = TDigitMultiple<Words>;
+  using TPlan = TWidthPlan<Words, TFormat, TFields>;
+  using TDigits = typename TPlan::TDigits;
+  using TMultiple = typename TPlan::TMultiple;
   using TTally = typename TFormat::TTally;
 
   TMultisetWalk(const TPlan& plan, const std::atomic<bool>& stop) : plan_(plan), stop_(stop) {}
@@ -57,7 +57,7 @@ class TMultisetWalk {
         {0, 0},
         TFormat::HeadroomOf(top, topCount) + TFormat::HeadroomOf(top - 1, nextCount),
         AddGaps(plan_.Multiple(top, topCount).Gap, plan_.Multiple(top - 1, nextCount).Gap)};
-    branch.Sum.Add(plan_.Multiple(top - 1, nextCount).Digits, plan_.Nibbles);
+    branch.Sum.Add(plan_.Multiple(top - 1, nextCount).Digits, plan_.Packing);
     if (top == 1) {  // base 2: the task is the whole multiset
       CheckLeaf(branch.Sum);
       return true;
@@ -75,7 +75,7 @@ class TMultisetWalk {
  private:
   // The leading digits shared by every sum a branch can reach.
   struct TPrefix {
-    TTally Tally = 0;  // how many of each digit they hold
+    TTally Tally{};  // how many of each digit they hold
     int Length = 0;
   };
 
@@ -105,6 +105,14 @@ class TMultisetWalk {
   static int SmallDigitsIn(const TPrefix& prefix, int digit) {
     return prefix.Length - TFormat::CountAbove(prefix.Tally, digit);
   }
+
+  using TWindowTally = typename TPlan::TWindowTally;
+  static constexpr int Bits = TFields::FieldBits;
+  static constexpr int PerWord = TFields::PerWord;
+  // Prefixes and bands are tallied a half word at a time (see TallyOfPlaces).
+  static constexpr int Half = PerWord / 2;
+  static constexpr int HalfLookups = Half / TWindowTally::Digits;
+  static constexpr const char* DigitText = "0123456789abcdefghijklmnopqrstuvwxyz";
 
   int GapOf(int digit) const { return plan_.ResidueGap[static_cast<std::size_t>(digit)]; }
 
@@ -148,7 +156,7 @@ class TMultisetWalk {
           BandOverflows(band, branch.Prefix, digit, *multiple, *span, headroom, remaining - count))
         continue;  // step 3
       TBranch child{branch.Sum, {}, headroom, gap};
-      child.Sum.Add(multiple->Digits, plan_.Nibbles, multiple->WordsFilled);
+      child.Sum.Add(multiple->Digits, plan_.Packing, multiple->WordsFilled);
       if (IsPastRange(child.Sum)) return;  // step 4: sums grow with the count
       counts_[static_cast<std::size_t>(digit)] = count;
       const bool holdsSolutions =
@@ -177,18 +185,18 @@ class TMultisetWalk {
     return digit <= LastDigit || band >= WideBand;
   }
 
-  // The 16 places of a branch's sum whose highest is the highest place
+  // The PerWord places of a branch's sum whose highest is the highest place
   // below its prefix, as one word: the places where the sums of its counts
   // first differ.
   struct TBand {
-    std::uint64_t Sum = 0;  // the branch's digits at places Low..Low + 15
+    std::uint64_t Sum = 0;  // the branch's digits at places Low..Low + PerWord - 1
     int Low = 0;
-    int Top = 0;  // the nibble of the highest place below the prefix
+    int Top = 0;  // the field of the highest place below the prefix
   };
 
   TBand BandBelow(const TBranch& branch) const {
     const int top = plan_.Width - 1 - branch.Prefix.Length;
-    const int low = std::max(top - 15, 0);
+    const int low = std::max(top - (PerWord - 1), 0);
     return {branch.Sum.Window(low), low, top - low};
   }
 
@@ -200,28 +208,31 @@ class TMultisetWalk {
   // The band's word is added without the carry from the places below it;
   // that carry, and what the free digits add, change the word only up to
   // its first digit of at most B - 3 at or above the highest place they
-  // reach (see TNibbleBase::CarryStoppers).
+  // reach (see TDigitBase::CarryStoppers).
   bool BandOverflows(const TBand& band, const TPrefix& prefix, int digit, const TMultiple& multiple,
                      const TMultiple& span, TTally headroom, int remaining) const {
     const std::uint64_t sum =
-        TDigits::AddWords(band.Sum, multiple.Digits.Window(band.Low), plan_.Nibbles);
+        TDigits::AddWords(band.Sum, multiple.Digits.Window(band.Low), plan_.Packing);
     const int reached = std::max(span.Places - band.Low, 0);
     if (reached >= band.Top) return false;
-    const std::uint64_t stoppers = plan_.Nibbles.CarryStoppers(sum) >> (4 * reached);
+    const std::uint64_t stoppers = plan_.Packing.CarryStoppers(sum) >> (Bits * reached);
     if (stoppers == 0) return false;
-    const int stop = reached + std::countr_zero(stoppers) / 4;
+    const int stop = reached + std::countr_zero(stoppers) / Bits;
     if (stop >= band.Top) return false;
-    const int shared = band.Top - stop;  // the nibbles stop + 1 .. Top
-    const TPrefix longer{prefix.Tally + TallyOfNibbles(sum >> (4 * (stop + 1)), shared),
+    const int shared = band.Top - stop;  // the fields stop + 1 .. Top
+    const TPrefix longer{prefix.Tally + TallyOfFields(sum >> (Bits * (stop + 1)), shared),
                          prefix.Length + shared};
     return TFormat::ExceedsHeadroom(longer.Tally, headroom) ||
            SmallDigitsIn(longer, digit - 1) > remaining;
   }
 
-  // The tally of the lowest `count` (1 to 15) nibbles of a word.
-  TTally TallyOfNibbles(std::uint64_t word, int count) const {
-    TTally tally = TFormat::OfWindow(plan_.ByteTallies, word, std::min(count, 8), 4);
-    if (count > 8) tally += TFormat::OfWindow(plan_.ByteTallies, word >> 32, count - 8, 4);
+  // The tally of the lowest `count` (1 to PerWord - 1) fields of a word,
+  // in two halves of the word.
+  TTally TallyOfFields(std::uint64_t word, int count) const {
+    TTally tally = TWindowTally::Of(plan_.Tallies, word, std::min(count, Half), HalfLookups);
+    if (count > Half) {
+      tally += TWindowTally::Of(plan_.Tallies, word >> (Bits * Half), count - Half, HalfLookups);
+    }
     return tally;
   }
 
@@ -273,7 +284,7 @@ class TMultisetWalk {
       } else {
         TDigits top = branch.Sum;
         highest =
-            plan_.Lowest.HighestDifference(top.Add(span.Digits, plan_.Nibbles, span.WordsFilled));
+            plan_.Lowest.HighestDifference(top.Add(span.Digits, plan_.Packing, span.WordsFilled));
       }
     } else if (highest >= width) {
       highest = branch.Sum.HighestDifference(plan_.Highest);
@@ -287,13 +298,12 @@ class TMultisetWalk {
   // prefix holds beyond `before`, one digit value at a time; answers false
   // as soon as the sum is past the range.
   bool AddFixedDigits(int digit, TTally before, TBranch& branch) const {
-    const TTally fieldsOneUp = TFormat::Of(digit + 1) - TFormat::Of(1);  // every bit of 1..digit
-    TTally added = (branch.Prefix.Tally - before) & fieldsOneUp;
-    while (added != 0) {
+    TTally added = (branch.Prefix.Tally - before) & TFormat::FieldsOneUpTo(digit);
+    while (added != TTally{}) {
       const int smaller = TFormat::LowestDigit(added);
       const int count = TFormat::CountIn(added, smaller);
       const auto& multiple = plan_.Multiple(smaller, count);
-      branch.Sum.Add(multiple.Digits, plan_.Nibbles, multiple.WordsFilled);
+      branch.Sum.Add(multiple.Digits, plan_.Packing, multiple.WordsFilled);
       if (IsPastRange(branch.Sum)) return false;
       branch.Gap = AddGaps(branch.Gap, multiple.Gap);
       added -= TFormat::Of(smaller, count);
@@ -304,9 +314,9 @@ class TMultisetWalk {
   // The highest place where low and low + m differ, m having k digits:
   // place k - 1 when the addition does not carry into place k; otherwise
   // the carry runs up through digits B - 1 to the first other digit.
-  int HighestChangedPlace(const TDigitMultiple<Words>& span, const TDigits& low) const {
+  int HighestChangedPlace(const TMultiple& span, const TDigits& low) const {
     if (!low.LowPlacesReach(span.CarryFrom, span.LowPlaces)) return span.Places - 1;
-    return low.FirstNonTopDigitFrom(span.Places, plan_.Nibbles);
+    return low.FirstNonTopDigitFrom(span.Places, plan_.Packing);
   }
 
   // The prefix of the digits of `low` above place `highest`, knowing that
@@ -319,16 +329,16 @@ class TMultisetWalk {
   }
 
   // The tally of the digits at places from..to (none when to < from). The
-  // walk's prefixes mostly grow by a few digits, so the first eight are
-  // tallied without a loop; the nibbles past `to` read as zeros and are
+  // walk's prefixes mostly grow by a few digits, so the first half word is
+  // tallied without a loop; the fields past `to` read as zeros and are
   // taken off again.
   TTally TallyOfPlaces(const TDigits& value, int from, int to) const {
     const int count = std::max(to - from + 1, 0);
-    const int first = std::min(count, 8);
-    TTally tally = TFormat::OfWindow(plan_.ByteTallies, value.Window(from), first, 4);
-    for (int place = from + 8; place <= to; place += 16) {
-      tally += TFormat::OfWindow(plan_.ByteTallies, value.Window(place),
-                                 std::min(16, to - place + 1), 8);
+    const int first = std::min(count, Half);
+    TTally tally = TWindowTally::Of(plan_.Tallies, value.Window(from), first, HalfLookups);
+    for (int place = from + Half; place <= to; place += PerWord) {
+      tally +=
+          TWindowTally::Of(plan_.Tallies, value.Window(place), std::min(PerWord, to - place + 1));
     }
     return tally;
   }
@@ -336,7 +346,7 @@ class TMultisetWalk {
   // Compares the digits of the sum with the chosen counts.
   void CheckLeaf(const TDigits& sum) {
     if (sum < plan_.Lowest || IsPastRange(sum)) return;
-    TTally counts = 0;
+    TTally counts{};
     for (int digit = 0; digit < plan_.Base; ++digit) {
       counts += TFormat::Of(digit, counts_[static_cast<std::size_t>(digit)]);
     }
@@ -346,14 +356,14 @@ class TMultisetWalk {
   std::string TextOf(const TDigits& sum) const {
     std::string text;
     for (int place = plan_.Width - 1; place >= 0; --place) {
-      text += "0123456789abcdef"[sum.Digit(place)];
+      text += DigitText[sum.Digit(place)];
     }
     return text;
   }
 
   const TPlan& plan_;
   const std::atomic<bool>& stop_;
-  std::array<int, 16> counts_{};
+  std::array<int, TFields::LargestBase> counts_{};
   std::vector<std::string>* found_ = nullptr;
   bool stopped_ = false;
   std::uint64_t choices_ = 0;

@@ -3,9 +3,12 @@
 namespace varnok {
 
 inline constexpr int MinBase = 2;
-inline constexpr int MaxBase = 16;
+inline constexpr int MaxBase = 36;
 inline constexpr int MinFixedPower = 1;
 inline constexpr int MaxFixedPower = 200;
+// No search goes wider: the completeness bound of base 36, power = width,
+// is 333; of the smaller bases, and of every fixed power, less.
+inline constexpr int MaxSearchWidth = 333;
 
 // One complete search: the numbers of 1..LastWidth base-Base digits that
 // equal the sum of their digits each raised to a power, that power being the

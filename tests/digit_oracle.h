@@ -40,7 +40,7 @@ inline std::string DecimalPower(int digit, int exponent) {
   return power;
 }
 
-// The base-B digits (0-9, a-f) of a decimal number, by long division.
+// The base-B digits (0-9, then a-z) of a decimal number, by long division.
 inline std::string DigitsInBase(std::string decimal, int base) {
   std::string digits;
   while (decimal != "0") {
@@ -51,7 +51,7 @@ inline std::string DigitsInBase(std::string decimal, int base) {
       if (!quotient.empty() || value / base != 0) quotient += static_cast<char>('0' + value / base);
       remainder = value % base;
     }
-    digits.insert(digits.begin(), "0123456789abcdef"[remainder]);
+    digits.insert(digits.begin(), "0123456789abcdefghijklmnopqrstuvwxyz"[remainder]);
     decimal = quotient.empty() ? "0" : quotient;
   }
   return digits.empty() ? "0" : digits;

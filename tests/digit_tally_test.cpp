@@ -1,6 +1,12 @@
 #include "power_sums/digit_tally.h"
+#include "power_sums/packed_digits.h"
+#include "power_sums/split_tally.h"
+#include "power_sums/window_tally.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
 
 namespace varnok {
 namespace {
@@ -8,21 +14,29 @@ namespace {
 template <class TFormat>
 class DigitTallyTest : public testing::Test {};
 
-using TFormats = testing::Types<TNarrowTally, TNarrowLongTally, TWideTally>;
+using TFormats = testing::Types<TNarrowTally, TNarrowLongTally, TWideTally, TWideTallyOfSeventeen,
+                                TSplitTally3, TSplitTally5>;
 TYPED_TEST_SUITE(DigitTallyTest, TFormats);
 
-TYPED_TEST(DigitTallyTest, WindowTallyCountsOnlyTheGivenPlaces) {
+template <class TFormat>
+class NibbleWindowTest : public testing::Test {};
+
+using TNibbleFormats = testing::Types<TNarrowTally, TNarrowLongTally, TWideTally>;
+TYPED_TEST_SUITE(NibbleWindowTest, TNibbleFormats);
+
+TYPED_TEST(NibbleWindowTest, CountsOnlyTheGivenPlaces) {
   using F = TypeParam;
-  const auto table = F::MakeByteTallies(10);
+  using W = TWindowTally<TNibbleFields, F>;
+  const auto table = W::MakeTable(10);
   // Digits 9, 0, 0, 7, 3, 3, 3 from the lowest nibble up, then a 5 left out.
-  const typename F::TTally tally = F::OfWindow(table, 0x5'333'7009, 7);
+  const typename F::TTally tally = W::Of(table, 0x5'333'7009, 7);
   EXPECT_EQ(F::CountIn(tally, 9), 1);
   EXPECT_EQ(7 - F::CountAbove(tally, 0), 2);  // the zeros, tallied or not
   EXPECT_EQ(F::CountIn(tally, 7), 1);
   EXPECT_EQ(F::CountIn(tally, 3), 3);
   EXPECT_EQ(F::CountIn(tally, 5), 0);
-  EXPECT_EQ(F::OfWindow(table, 0, 16), F::Of(0, 16));
-  EXPECT_EQ(F::OfWindow(table, 0x123, 0), typename F::TTally{0});
+  EXPECT_EQ(W::Of(table, 0, 16), F::Of(0, 16));
+  EXPECT_EQ(W::Of(table, 0x123, 0), typename F::TTally{0});
 }
 
 TYPED_TEST(DigitTallyTest, HeadroomFlagsOnlyACountAboveItsLimit) {
@@ -59,8 +73,8 @@ TYPED_TEST(DigitTallyTest, CountAboveAddsTheLargeDigits) {
 }
 
 TEST(WideTallyTest, HoldsSixteenDigitsAndLongCounts) {
-  const auto table = TWideTally::MakeByteTallies(16);
-  const auto tally = TWideTally::OfWindow(table, 0xfedc'ba98'7654'3210ULL, 16);
+  using W = TWindowTally<TNibbleFields, TWideTally>;
+  const auto tally = W::Of(W::MakeTable(16), 0xfedc'ba98'7654'3210ULL, 16);
   for (int digit = 0; digit < 16; ++digit) EXPECT_EQ(TWideTally::CountIn(tally, digit), 1);
   const auto many = TWideTally::Of(15, 200) + TWideTally::Of(0, 40);
   EXPECT_EQ(TWideTally::CountAbove(many, -1), 240);
@@ -78,6 +92,51 @@ TEST(NarrowLongTallyTest, CountsUpTo127AndLeavesTheZerosOut) {
   EXPECT_FALSE(F::ExceedsHeadroom(many, F::HeadroomOf(9, 120) + F::HeadroomOf(1, 7)));
   EXPECT_TRUE(F::ExceedsHeadroom(many, F::HeadroomOf(9, 119)));
   EXPECT_TRUE(F::ExceedsHeadroom(many, F::HeadroomOf(1, 6)));
+}
+
+// The window tallies of the wider fields, each with the formats it serves:
+// a word of base-B digits, some places counted.
+template <class TFields, class TFormat>
+void ExpectWindowTally(int base) {
+  using W = TWindowTally<TFields, TFormat>;
+  const auto table = W::MakeTable(base);
+  std::vector<std::uint8_t> digits;  // most significant first
+  for (int i = 0; i < TFields::PerWord; ++i) {
+    digits.push_back(static_cast<std::uint8_t>((i * 7 + 3) % base));
+  }
+  const std::uint64_t window =
+      TPackedDigits<1, TFields>::FromDigits(digits.data(), TFields::PerWord).Window(0);
+  for (int count = 0; count <= TFields::PerWord; ++count) {
+    typename TFormat::TTally expected{};
+    for (int place = 0; place < count; ++place) {
+      expected += TFormat::Of(digits[static_cast<std::size_t>(TFields::PerWord - 1 - place)]);
+    }
+    EXPECT_EQ(W::Of(table, window, count) == expected, true) << "base " << base << ", " << count;
+  }
+}
+
+TEST(WideWindowTallyTest, CountsTheLowPlacesOfAWord) {
+  ExpectWindowTally<TDigitFields<5>, TWideTallyOfSeventeen>(17);
+  ExpectWindowTally<TDigitFields<5>, TSplitTally3>(20);
+  ExpectWindowTally<TDigitFields<5>, TSplitTally3>(22);
+  ExpectWindowTally<TDigitFields<5>, TSplitTally5>(32);
+  ExpectWindowTally<TDigitFields<6>, TSplitTally5>(33);
+  ExpectWindowTally<TDigitFields<6>, TSplitTally5>(36);
+}
+
+TEST(SplitTallyTest, CountsOfDigitsInEveryWordStayApart) {
+  using F = TSplitTally5;
+  const auto tally = F::Of(7, 300) + F::Of(8, 11) + F::Of(35, 100) + F::Of(1, 2);
+  EXPECT_EQ(F::CountIn(tally, 7), 300);
+  EXPECT_EQ(F::CountIn(tally, 8), 11);  // the first digit of the second word
+  EXPECT_EQ(F::CountAbove(tally, 7), 111);
+  EXPECT_EQ(F::CountAbove(tally, 6), 411);
+  EXPECT_EQ(F::LowestDigit(F::Of(35, 1) + F::Of(15, 1)), 15);
+  EXPECT_TRUE(F::ExceedsHeadroom(tally, F::HeadroomOf(7, 299)));
+  EXPECT_FALSE(F::ExceedsHeadroom(tally, F::HeadroomOf(7, 300) + F::HeadroomOf(35, 100)));
+  EXPECT_TRUE(F::ExceedsHeadroom(tally, F::HeadroomOf(35, 99)));
+  const auto upToNine = tally & F::FieldsOneUpTo(9);
+  EXPECT_EQ(upToNine == F::Of(7, 300) + F::Of(8, 11) + F::Of(1, 2), true);
 }
 
 }  // namespace

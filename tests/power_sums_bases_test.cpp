@@ -11,38 +11,16 @@
 #include "power_sums/power_sums.h"
 #include "search/methods.h"
 #include "search/run_frame.h"
+#include "tests/complete_search_runs.h"
 #include "tests/digit_oracle.h"
 #include "tests/recording_view.h"
 
 namespace varnok {
 namespace {
 
-// Whole searches that take seconds in the release build run there only.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool Sanitized = true;
-#else
-constexpr bool Sanitized = false;
-#endif
-
-using TFound = std::vector<std::pair<int, std::vector<std::string>>>;
-
-TFound Find(const TSearchScope& scope, unsigned jobs) {
-  const std::atomic<bool> stop{false};
-  TFound found;
-  const TRunOutcome outcome =
-      FindPowerSums(scope, jobs, stop, [&](int width, const std::vector<std::string>& numbers) {
-        found.emplace_back(width, numbers);
-      });
-  EXPECT_TRUE(outcome.Completed);
-  return found;
-}
-
-std::vector<std::string> AllNumbers(const TFound& found) {
-  std::vector<std::string> numbers;
-  for (const auto& [width, ofWidth] : found)
-    numbers.insert(numbers.end(), ofWidth.begin(), ofWidth.end());
-  return numbers;
-}
+using test::AllNumbers;
+using test::Find;
+using test::Sanitized;
 
 // Every number found is a true one, checked in its own base by arithmetic
 // on digit strings, and the numbers come in increasing order.

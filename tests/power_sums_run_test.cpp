@@ -44,12 +44,15 @@ TThreadStart FailingAfter(int allowed) {
 
 TEST(CompletenessBoundTest, IsTheLastWidthWhoseSumsReachTheRange) {
   const std::vector<std::pair<std::pair<int, int>, int>> cases = {
-      {{2, 0}, 2},  {{3, 0}, 7},  {{9, 0}, 52},     {{10, 0}, 60},    {{12, 0}, 78}, {{16, 0}, 116},
-      {{10, 1}, 2}, {{10, 3}, 4}, {{10, 200}, 194}, {{16, 200}, 198}, {{2, 200}, 2}};
+      {{2, 0}, 2},    {{3, 0}, 7},    {{9, 0}, 52},   {{10, 0}, 60},    {{12, 0}, 78},
+      {{16, 0}, 116}, {{10, 1}, 2},   {{10, 3}, 4},   {{10, 200}, 194}, {{16, 200}, 198},
+      {{2, 200}, 2},  {{17, 0}, 126}, {{32, 0}, 287}, {{36, 0}, 333},   {{36, 200}, 200}};
   for (const auto& [scope, bound] : cases) {
     EXPECT_EQ(CompletenessBound(scope.first, scope.second), bound)
         << "base " << scope.first << ", power " << scope.second;
   }
+  // The bound grows with the base: the widest search of all.
+  EXPECT_EQ(CompletenessBound(MaxBase, 0), MaxSearchWidth);
 }
 
 TEST(TaskListTest, IsInOrderOfWidthWithStableKeys) {
@@ -64,7 +67,7 @@ TEST(TaskListTest, IsInOrderOfWidthWithStableKeys) {
 TEST(TaskListTest, WidthsAboveTheBoundHoldNoTasks) {
   EXPECT_EQ(ListTasks({10, 0, 65}), ListTasks(CompleteSearch(10, 0)));
   EXPECT_EQ(ListTasks({12, 5, 9}), ListTasks(CompleteSearch(12, 5)));
-  EXPECT_THROW(ListTasks({17, 0, 3}), std::invalid_argument);
+  EXPECT_THROW(ListTasks({37, 0, 3}), std::invalid_argument);
   EXPECT_THROW(ListTasks({10, 201, 3}), std::invalid_argument);
 }
 

@@ -88,9 +88,9 @@ rejects "--max-width needs a value" --all --max-width
 
 rejects "--max-width must be an integer from 1 to 116, got '117'" --all --base 16 --max-width 117
 rejects "--max-width must be an integer from 1 to 6, got '7'" --all --power 5 --max-width 7
-base="--base must be an integer from 2 to 16, got"
+base="--base must be an integer from 2 to 36, got"
 rejects "$base '1'" --all --base 1
-rejects "$base '17'" --all --base 17
+rejects "$base '37'" --all --base 37
 rejects "$base 'x'" --all --base=x
 rejects "--base needs a value" --all --base
 power="--power must be an integer from 1 to 200, got"

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "runs/journal.h"
-#include "runs/search_tasks.h"
 #include "power_sums/shards.h"
 #include "power_sums/task_list.h"
+#include "runs/journal.h"
+#include "runs/search_tasks.h"
 
 namespace varnok {
 namespace {

@@ -1,0 +1,10 @@
+#include "power_sums/width_walker.h"
+
+namespace varnok {
+
+// The walkers of bases 18 to 22, compiled apart from the other kinds'.
+
+template std::unique_ptr<const TWidthEngine::TWalker> MakeWalker<TFiveBitSplit3Kind>(
+    int, const TSearchScope&, int);
+
+}  // namespace varnok

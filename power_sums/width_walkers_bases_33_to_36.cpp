@@ -1,0 +1,11 @@
+#include "power_sums/width_walker.h"
+
+namespace varnok {
+
+// The walkers of bases 33 to 36, compiled apart from the other kinds'.
+
+template std::unique_ptr<const TWidthEngine::TWalker> MakeWalker<TSixBitKind>(int,
+                                                                              const TSearchScope&,
+                                                                              int);
+
+}  // namespace varnok
