@@ -46,6 +46,17 @@ interrupt_when() {  # pid, command...
   signal_when INT "$@"
 }
 
+# Runs the command every tenth of a second until it succeeds; returns 1 when
+# it has not within the given seconds.
+wait_for() {  # seconds, command...
+  local deadline=$((SECONDS + $1))
+  shift
+  until "$@"; do
+    [ "$SECONDS" -lt "$deadline" ] || return 1
+    sleep 0.1
+  done
+}
+
 expect_status() {  # expected, what was run
   [ "$status" -eq "$1" ] || fail "$2: exit status $status, expected $1"
 }

@@ -8,24 +8,8 @@
 set -u
 cli=$1 doc=$2
 shift 2
-small="$*"
 source "$(dirname "$0")/common.sh"
-mkdir "$scratch/bin"
-ln -s "$(realpath "$cli")" "$scratch/bin/varnok-cli"
-export PATH="$scratch/bin:$PATH" PARALLEL_HOME="$scratch/parallel"
-
-run_cli --all "$@"
-expect_status 0 "varnok-cli --all $small"
-cp "$out" "$scratch/whole"
-
-# The fenced block after the line <!-- recipe: NAME -->, the doc's search
-# replaced by the small one.
-recipe() {  # name
-  awk -v marker="<!-- recipe: $1 -->" '
-    $0 == marker { found = 1; next }
-    found && /^```/ { if (inside) exit; inside = 1; next }
-    inside { print }' "$doc" | sed -E "s/--base 1[0-9]/$small/g"
-}
+source "$(dirname "$0")/doc_recipes.sh"
 
 # The script of a container of a Kubernetes recipe: its block scalar "- |".
 container_script() {  # recipe name, folder in place of /journals
@@ -33,15 +17,6 @@ container_script() {  # recipe name, folder in place of /journals
     /^ *- \|$/ { column = index($0, "-"); inside = 1; next }
     inside && match($0, /[^ ]/) >= column + 2 { print substr($0, column + 2); next }
     inside { exit }' | sed "s|/journals|$2|g"
-}
-
-expect_merged() {  # list file, recipe
-  expect_file "$1" "$scratch/whole" "the merge of the $2 recipe"
-}
-
-in_folder() {  # folder, command...
-  mkdir -p "$1"
-  (cd "$1" && "${@:2}")
 }
 
 # GNU parallel on one machine, then again as after an interruption.
