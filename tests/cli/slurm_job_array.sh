@@ -186,7 +186,7 @@ start_cluster $((cpus * parts))
 run="$cluster/run"
 mkdir -p "$run"
 cp "$scratch/job.sbatch" "$run/$script_name"
-merge=$(in_folder "$run" bash -euc "$submit" 2>"$err" | sed -nE 's/^Submitted batch job ([0-9]+)$/\1/p')
+merge=$(in_folder "$run" bash -euc "$submit" </dev/null 2>"$err" | sed -nE 's/^Submitted batch job ([0-9]+)$/\1/p')
 array=$(squeue -h -o %F --name="$name" | head -n 1)
 [ -n "$merge" ] && [ -n "$array" ] || { fail "sbatch: $(cat "$err")"; finish; }
 

@@ -34,12 +34,20 @@ done
 
 source "$(dirname "$0")/doc_recipes.sh"
 
+# Kills the processes in the namespace; succeeds when there were none left.
+killed_all_in() {  # namespace
+  local pids
+  pids=$(ip netns pids "$1" 2>/dev/null)
+  [ -z "$pids" ] && return 0
+  kill -KILL $pids 2>/dev/null
+  return 1
+}
+
 # Kills every process in this run's namespaces, then removes them.
 tear_down() {
-  local ns pids
+  local ns
   for ns in "${namespaces[@]}"; do
-    pids=$(ip netns pids "$ns" 2>/dev/null)
-    [ -z "$pids" ] || kill -KILL $pids 2>/dev/null
+    wait_for 5 killed_all_in "$ns" || echo "processes left in namespace $ns" >&2
   done
   wait 2>/dev/null
   for ns in "${namespaces[@]}"; do ip netns del "$ns" 2>/dev/null; done
@@ -166,16 +174,16 @@ done
 # The recipe in the client namespace; its tries go to parallel's job log.
 mkdir -p "$scratch/run"
 (cd "$scratch/run" && PARALLEL="--joblog $scratch/joblog" \
-  exec ip netns exec "$client" bash -euc "$script") 2>"$scratch/recipe.log" &
+  exec ip netns exec "$client" bash -euc "$script") </dev/null 2>"$scratch/recipe.log" &
 recipe_pid=$!
 if wait_for 60 runs_part "$lost"; then
-  kill -KILL $(ip netns pids "$prefix-$lost")
+  wait_for 5 killed_all_in "$prefix-$lost"
 else
   fail "no part ran on $lost"
 fi
 if ! wait_for 90 ended "$recipe_pid"; then
   fail "the recipe has not ended in time"
-  kill -KILL $(ip netns pids "$client")
+  wait_for 5 killed_all_in "$client"
 fi
 status=0
 wait "$recipe_pid" || status=$?
