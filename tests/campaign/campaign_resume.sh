@@ -1,0 +1,122 @@
+#!/usr/bin/env bash
+# scripts/campaign on a small campaign in a scratch folder. Stopped by SIGTERM
+# while its shards run, it exits 143, leaves no shard running and every stored
+# journal whole. Taken up on another machine from the stored journals alone and
+# lost there (every process killed by SIGKILL), it keeps what was stored. Run
+# again, it completes to exactly the list one whole run prints, in decimal and
+# in digits, checked, with its README. A second run of the same campaign and
+# bad arguments are refused.
+# usage: campaign_resume.sh CAMPAIGN_SCRIPT VARNOK_CLI DIGIT_POWER_CHECK BASE
+set -u
+script=$1 cli=$2 check=$3 base=$4
+source "$(dirname "$0")/../cli/common.sh"
+export VARNOK_CAMPAIGNS="$scratch/campaigns" VARNOK_CLI="$cli" VARNOK_CHECK="$check"
+export VARNOK_CAMPAIGN_STORE_SECONDS=1 PARALLEL_HOME="$scratch/parallel"
+folder=$VARNOK_CAMPAIGNS/base$base
+
+"$cli" --all --base "$base" >"$scratch/whole" 2>/dev/null
+"$cli" --all --base "$base" --digits >"$scratch/whole-digits" 2>/dev/null
+
+# In a session of its own, so that everything it starts can be found again.
+start_campaign() {  # argument...
+  setsid "$script" "$base" "$@" >"$out" 2>"$err" </dev/null &
+  pid=$!
+}
+session_processes() {  # the living ones
+  ps -o pid=,stat= -s "$pid" | awk '$2 !~ /^Z/ { print $1 }'
+}
+stored_journals() {
+  ls "$folder"/part*.journal.xz 2>/dev/null | wc -l
+}
+stored_at_least() {  # count
+  [ "$(stored_journals)" -ge "$1" ]
+}
+stored_records() {
+  local journal total=0
+  for journal in "$folder"/part*.journal.xz; do
+    total=$((total + $(xz -dc "$journal" | wc -l)))
+  done
+  echo "$total"
+}
+expect_store_whole() {  # what was done
+  local journal
+  for journal in "$folder"/part*.journal.xz; do
+    xz -t "$journal" 2>/dev/null || fail "$1: $(basename "$journal") is not whole"
+  done
+  [ -z "$(find "$folder" -maxdepth 1 -name '*.tmp')" ] || fail "$1: a temporary file is left in the store"
+}
+
+start_campaign --shards 6 --cores 2
+signal_when TERM "$pid" stored_at_least 2
+expect_status 143 "scripts/campaign $base, then SIGTERM"
+grep -q "^campaign: stopped by SIGTERM; the journals are stored$" "$err" ||
+  fail "no word of the stop: $(cat "$err")"
+sleep 0.2
+[ -z "$(session_processes)" ] || fail "processes left running after SIGTERM: $(session_processes)"
+expect_store_whole "SIGTERM"
+after_term=$(stored_records)
+
+# Another machine: the stored journals, no working copies. Lost in mid-run.
+rm -rf "$folder/work"
+start_campaign --cores 2
+until [ "$(stored_records)" -gt "$after_term" ] || ! kill -0 "$pid" 2>/dev/null; do sleep 0.1; done
+status=0
+"$script" "$base" >/dev/null 2>"$scratch/second" </dev/null || status=$?
+expect_status 1 "a second scripts/campaign $base while one runs"
+grep -q "another run holds the campaign base$base" "$scratch/second" ||
+  fail "the second run did not say why it was refused: $(cat "$scratch/second")"
+kill -0 "$pid" 2>/dev/null || fail "the campaign ended before it could be killed"
+for ((tries = 0; tries < 100; ++tries)); do  # parallel may have started one more shard
+  living=$(session_processes)
+  [ -n "$living" ] || break
+  kill -KILL $living 2>/dev/null
+  sleep 0.05
+done
+wait "$pid" 2>/dev/null
+expect_store_whole "SIGKILL"
+[ "$(stored_records)" -gt "$after_term" ] || fail "the run after SIGTERM stored nothing new"
+
+status=0
+"$script" "$base" --status >"$out" 2>"$err" || status=$?
+expect_status 0 "scripts/campaign $base --status"
+grep -Eq "^campaign base$base \(6 shards\): [0-9]+ of [0-9]+ tasks done \([0-9]+ %\), [0-5] of 6 shards complete$" "$out" ||
+  fail "the status does not say how far the campaign is: $(cat "$out")"
+grep -Eq "^core-hours spent: [0-9]+\.[0-9]{2} on 1 machine$" "$out" || fail "no core-hours: $(cat "$out")"
+grep -q "^time left at the pace so far" "$out" || fail "no time left: $(cat "$out")"
+
+for round in completes "again, complete"; do
+  status=0
+  "$script" "$base" --cores 2 >"$out" 2>"$err" </dev/null || status=$?
+  expect_status 0 "scripts/campaign $base ($round)"
+  expect_file "$folder/numbers.txt" "$scratch/whole" "scripts/campaign $base ($round)"
+  expect_file "$folder/digits.txt" "$scratch/whole-digits" "scripts/campaign $base --digits ($round)"
+  grep -q "^campaign base$base is complete: $(wc -l <"$scratch/whole") numbers, each checked;" "$out" ||
+    fail "no word of the complete campaign ($round): $(cat "$out" "$err")"
+done
+grep -q "the search is complete: 6 shards, " "$folder/README.md" || fail "the README lacks the merge"
+awk -F'\t' 'NR > 1 && $8 == 15 { found = 1 } END { exit !found }' "$folder/core-time.tsv" ||
+  fail "the job log has no shard stopped by SIGTERM"
+
+# Refused with exit status 2, the campaign unchanged.
+cp -r "$folder" "$scratch/before"
+while read -r arguments; do
+  status=0
+  # shellcheck disable=SC2086
+  "$script" $arguments >/dev/null 2>"$err" </dev/null || status=$?
+  expect_status 2 "scripts/campaign $arguments"
+done <<LIST
+$base --shards 7
+$base --cores
+$base --cores 0
+$base --bogus
+$base $base
+twelve
+LIST
+sed -i 's/^shards=/shard=/' "$folder/campaign.conf"
+status=0
+"$script" "$base" --status >/dev/null 2>"$err" || status=$?
+expect_status 2 "scripts/campaign with an unknown setting"
+grep -q "unknown setting 'shard'" "$err" || fail "the unknown setting is not named: $(cat "$err")"
+cp "$scratch/before/campaign.conf" "$folder/campaign.conf"
+diff -r "$scratch/before" "$folder" >&2 || fail "a refused run changed the campaign"
+finish
