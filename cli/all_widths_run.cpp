@@ -78,7 +78,8 @@ class TAllWidthsRun {
         tally_(request.Scope) {}
 
   int Run() {
-    if (!request_.Journal.empty() && !OpenJournal()) return ExitUsageError;
+    int failure = ExitFinished;
+    if (!request_.Journal.empty() && !OpenJournal(failure)) return failure;
     TWidthReports reports(request_.Scope.LastWidth, tasks_, selected_);
     TTaskProgress progress(status_, SteadyClockSeconds, selected_.size(),
                            CostOf(selected_, described_), separators_);
@@ -114,12 +115,14 @@ class TAllWidthsRun {
     }
   }
 
-  bool OpenJournal() {
+  // False, with the exit status in failure, when the journal cannot be used.
+  bool OpenJournal(int& failure) {
     TRunJournal::TOpened opened = TRunJournal::Open(
         request_.Journal, JournalSearchOf(request_.Scope, request_.Shard, described_), described_,
         inShard_, SteadyClockSeconds);
     if (!opened.Error.empty()) {
       WriteErrorLine(opened.Error);
+      failure = ExitStatusOf(opened.Kind);
       return false;
     }
     journal_ = std::move(opened.Journal);

@@ -43,13 +43,12 @@ int RunMerge(const std::vector<std::string>& paths, bool digits,
   const double start = SteadyClockSeconds();
   std::vector<TNamedJournal> journals;
   for (const std::string& path : paths) {
-    std::string error;
-    std::optional<std::string> contents = ReadWholeFile(path, error);
-    if (!contents) {
-      WriteErrorLine(error);
-      return ExitUsageError;
+    TFileText text = ReadWholeFile(path);
+    if (!text.Contents) {
+      WriteErrorLine(text.Error);
+      return ExitStatusOf(text.Kind);
     }
-    journals.push_back({path, std::move(*contents)});
+    journals.push_back({path, std::move(*text.Contents)});
   }
   const TMerged merged = MergeJournals(journals, TasksOf);
   if (merged.State != TMergeState::Complete) {

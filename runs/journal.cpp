@@ -40,6 +40,10 @@ std::string UnreadableProblem(const TJournalContents& contents, const std::strin
       return path + " is not a journal";
     case TJournalState::Damaged:
       return path + ": the record on line " + std::to_string(contents.DamagedLine) + " is damaged";
+    case TJournalState::OtherFormat:
+      return path + " is a journal of format " + std::to_string(contents.Search.FormatVersion) +
+             ", which this program does not read (formats " + std::to_string(OldestJournalFormat) +
+             " to " + std::to_string(JournalFormatVersion) + ")";
     case TJournalState::Empty:
     case TJournalState::Journal:
       return {};
@@ -51,10 +55,10 @@ std::string ResumeProblem(const TJournalContents& contents, const TJournalSearch
                           const std::string& path) {
   const std::string unreadable = UnreadableProblem(contents, path);
   if (!unreadable.empty()) return unreadable + "; it is left as it is";
-  if (contents.State == TJournalState::Empty || contents.Search == search) return {};
-  return path + " is the journal of another search (" + DescribeSearch(contents.Search) +
-         ", program " + contents.Search.ProgramVersion + ", not " + DescribeSearch(search) +
-         ", program " + search.ProgramVersion + "); it is left as it is";
+  if (contents.State == TJournalState::Empty) return {};
+  const std::string differences = SearchDifferences(contents.Search, search);
+  if (differences.empty()) return {};
+  return path + " is the journal of another search (" + differences + "); it is left as it is";
 }
 
 }  // namespace varnok

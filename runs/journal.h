@@ -30,12 +30,15 @@ TCheckedTasks CheckTaskRecords(std::span<const TTaskRecord> records,
 std::uint32_t TaskListChecksum(std::span<const std::string> keys);
 
 // Why the contents read from path hold no records to read, in one line:
-// they are not a journal, or a record before the last is damaged; empty for
-// a journal and for an empty file.
+// they are not a journal, or one of a format this program does not read, or
+// a record before the last is damaged; empty for a journal and for an empty
+// file.
 std::string UnreadableProblem(const TJournalContents& contents, const std::string& path);
 
 // Why the contents read from path cannot be resumed by a run of `search`, in
-// one line; empty when they can (an empty file, or a journal of that search).
+// one line naming what differs; empty when they can (an empty file, or a
+// journal of that search and task list in a format this program reads,
+// whichever version of the program wrote it).
 std::string ResumeProblem(const TJournalContents& contents, const TJournalSearch& search,
                           const std::string& path);
 

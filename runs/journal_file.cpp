@@ -8,12 +8,44 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "runs/lock_holder.h"
+
 namespace varnok {
 
 namespace {
 
 std::string SystemError(const std::string& path, std::string_view what) {
   return path + ": " + std::string(what) + ": " + std::strerror(errno);
+}
+
+// Errors of open() that the same path gives every time.
+TFailureKind KindOfOpenError(int error) {
+  switch (error) {
+    case EISDIR:
+    case ENAMETOOLONG:
+    case ELOOP:
+    case EINVAL:
+      return TFailureKind::MustChange;
+    default:
+      return TFailureKind::TryAgain;
+  }
+}
+
+// Opens path for reading and appending, creating it when there is none;
+// created tells whether this call made it. -1 with errno set when it fails.
+int OpenOrCreate(const std::string& path, bool& created) {
+  // O_NONBLOCK keeps a FIFO given as the journal from holding the open.
+  constexpr int flags = O_RDWR | O_APPEND | O_CLOEXEC | O_NONBLOCK;
+  created = false;
+  for (;;) {
+    const int existing = open(path.c_str(), flags);
+    if (existing >= 0 || errno != ENOENT) return existing;
+    const int made = open(path.c_str(), flags | O_CREAT | O_EXCL, 0666);
+    if (made >= 0 || errno != EEXIST) {
+      created = made >= 0;
+      return made;
+    }
+  }
 }
 
 // Reads from the descriptor's current place to the end.
@@ -33,30 +65,41 @@ bool IsRegularFile(int descriptor) {
   return fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
 }
 
+std::string InUseError(const std::string& path, int descriptor) {
+  const std::optional<long> holder = FlockHolder(descriptor);
+  return path + ": the journal is in use by another run" +
+         (holder ? " (process " + std::to_string(*holder) + ")" : std::string());
+}
+
 }  // namespace
 
 TJournalFile::TOpened TJournalFile::Open(const std::string& path) {
   TOpened opened;
-  // O_NONBLOCK keeps a FIFO given as the journal from holding the open.
-  const int descriptor =
-      open(path.c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC | O_NONBLOCK, 0666);
+  bool created = false;
+  const int descriptor = OpenOrCreate(path, created);
   if (descriptor < 0) {
+    opened.Kind = KindOfOpenError(errno);
     opened.Error = SystemError(path, "cannot open the journal");
     return opened;
   }
-  std::unique_ptr<TJournalFile> file(new TJournalFile(descriptor));
+  std::unique_ptr<TJournalFile> file(new TJournalFile(descriptor, path, created));
   if (!IsRegularFile(descriptor)) {
+    opened.Kind = TFailureKind::MustChange;
     opened.Error = path + ": the journal must be a regular file";
   } else if (fcntl(descriptor, F_SETFL, O_APPEND) != 0) {
     opened.Error = SystemError(path, "cannot open the journal");
   } else if (flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
-    opened.Error = errno == EWOULDBLOCK ? path + ": the journal is in use by another run"
+    // Another run may have opened the file this call created: it stays.
+    opened.Error = errno == EWOULDBLOCK ? InUseError(path, descriptor)
                                         : SystemError(path, "cannot lock the journal");
+    return opened;
   } else if (!ReadRest(descriptor, opened.Contents)) {
     opened.Error = SystemError(path, "cannot read the journal");
   } else {
     opened.File = std::move(file);
+    return opened;
   }
+  file->RemoveIfCreated();
   return opened;
 }
 
@@ -78,19 +121,30 @@ bool TJournalFile::Append(std::string_view bytes) {
 
 bool TJournalFile::Sync() { return fsync(descriptor_) == 0; }
 
-std::optional<std::string> ReadWholeFile(const std::string& path, std::string& error) {
+void TJournalFile::RemoveIfCreated() {
+  if (created_) unlink(path_.c_str());
+  created_ = false;
+}
+
+TFileText ReadWholeFile(const std::string& path) {
+  TFileText text;
   const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (descriptor < 0) {
-    error = SystemError(path, "cannot open");
-    return std::nullopt;
+    text.Kind = KindOfOpenError(errno);
+    text.Error = SystemError(path, "cannot open");
+    return text;
   }
   std::string contents;
-  const bool regular = IsRegularFile(descriptor);
-  const bool read = regular && ReadRest(descriptor, contents);
-  if (!read) error = regular ? SystemError(path, "cannot read") : path + ": not a regular file";
+  if (!IsRegularFile(descriptor)) {
+    text.Kind = TFailureKind::MustChange;
+    text.Error = path + ": not a regular file";
+  } else if (!ReadRest(descriptor, contents)) {
+    text.Error = SystemError(path, "cannot read");
+  } else {
+    text.Contents = std::move(contents);
+  }
   close(descriptor);
-  if (!read) return std::nullopt;
-  return contents;
+  return text;
 }
 
 }  // namespace varnok

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "runs/failure_kind.h"
 #include "runs/journal_sink.h"
 
 namespace varnok {
@@ -16,32 +17,45 @@ class TJournalFile final : public TJournalSink {
 
   // Opens the file at path for reading and appending, creating it when there
   // is none, and reads what it holds. Nothing in the file is changed. The file
-  // must be a regular file that no other run holds.
+  // must be a regular file that no other run holds. A file this call created
+  // is removed again when the call fails.
   static TOpened Open(const std::string& path);
 
   ~TJournalFile() override;
   TJournalFile(const TJournalFile&) = delete;
   TJournalFile& operator=(const TJournalFile&) = delete;
 
-  // Cuts the file to its first length bytes, dropping a torn last record.
-  bool CutTo(std::size_t length);
-
   bool Append(std::string_view bytes) override;
   bool Sync() override;
+  bool CutTo(std::size_t length) override;
+
+  // Removes the file again when Open created it; for a journal whose first
+  // record could not be written.
+  void RemoveIfCreated();
 
  private:
-  explicit TJournalFile(int descriptor) : descriptor_(descriptor) {}
+  TJournalFile(int descriptor, std::string path, bool created)
+      : descriptor_(descriptor), path_(std::move(path)), created_(created) {}
 
   int descriptor_;
+  std::string path_;
+  bool created_;
 };
 
 struct TJournalFile::TOpened {
   std::unique_ptr<TJournalFile> File;  // null when Error is set
   std::string Contents;
   std::string Error;  // one line, naming the file
+  TFailureKind Kind = TFailureKind::TryAgain;
 };
 
-// The whole content of the file at path, or nullopt with error set to one line.
-std::optional<std::string> ReadWholeFile(const std::string& path, std::string& error);
+// The whole content of a regular file, or an Error of one line.
+struct TFileText {
+  std::optional<std::string> Contents;
+  std::string Error;
+  TFailureKind Kind = TFailureKind::TryAgain;
+};
+
+TFileText ReadWholeFile(const std::string& path);
 
 }  // namespace varnok

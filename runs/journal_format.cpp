@@ -107,6 +107,10 @@ class TFieldReader {
   std::size_t next_ = 0;
 };
 
+bool ReadsFormat(int format) {
+  return format >= OldestJournalFormat && format <= JournalFormatVersion;
+}
+
 bool ReadPowerRule(TFieldReader& fields, int& fixedPower) {
   const std::optional<std::string_view> power = fields.Next("power");
   if (power == "width") {
@@ -126,8 +130,9 @@ std::optional<TJournalSearch> ParseSearch(std::string_view payload) {
   TFieldReader fields(std::move(words));
   TJournalSearch search;
   int firstWidth = 0;
-  const std::optional<std::string_view> program =
-      fields.NextNumber("format", search.FormatVersion) ? fields.Next("program") : std::nullopt;
+  if (!fields.NextNumber("format", search.FormatVersion)) return std::nullopt;
+  if (!ReadsFormat(search.FormatVersion)) return search;  // the rest may be anything
+  const std::optional<std::string_view> program = fields.Next("program");
   if (!program || program->empty()) return std::nullopt;
   search.ProgramVersion = *program;
   const bool read = fields.NextNumber("base", search.Base) &&
@@ -150,13 +155,22 @@ bool IsDecimal(std::string_view text) {
   return true;
 }
 
-std::optional<TTaskRecord> ParseTask(std::string_view payload) {
+constexpr std::string_view ProgramWord = "program=";
+
+std::optional<TTaskRecord> ParseTask(std::string_view payload, int format) {
   const std::vector<std::string_view> words = Words(payload);
-  if (words.size() < 3 || words[0] != TaskWord || words[2].empty()) return std::nullopt;
+  if (words.size() < 3 || words[0] != TaskWord || !IsDecimal(words[1]) || words[2].empty()) {
+    return std::nullopt;
+  }
   const std::optional<std::size_t> index = ParseUnsigned<std::size_t>(words[1]);
   if (!index) return std::nullopt;
-  TTaskRecord task{*index, std::string(words[2]), {}};
-  for (std::size_t word = 3; word < words.size(); ++word) {
+  TTaskRecord task{*index, std::string(words[2]), {}, {}};
+  std::size_t word = 3;
+  if (format >= 2 && word < words.size() && words[word].starts_with(ProgramWord)) {
+    task.ProgramVersion = words[word++].substr(ProgramWord.size());
+    if (task.ProgramVersion.empty()) return std::nullopt;
+  }
+  for (; word < words.size(); ++word) {
     if (!IsDecimal(words[word])) return std::nullopt;
     task.Numbers.emplace_back(words[word]);
   }
@@ -181,6 +195,18 @@ std::optional<std::string_view> WholePayload(std::string_view line) {
   return CheckedPayload(line.substr(0, line.size() - 1));
 }
 
+std::string PowerText(int fixedPower) {
+  return fixedPower == 0 ? std::string("width") : std::to_string(fixedPower);
+}
+
+std::string ShardText(const TJournalSearch& search) {
+  return std::to_string(search.ShardIndex) + "/" + std::to_string(search.ShardCount);
+}
+
+std::string TaskListText(const TJournalSearch& search) {
+  return std::to_string(search.TaskCount) + " tasks, list " + Hex8(search.TaskListChecksum);
+}
+
 }  // namespace
 
 TJournalContents ParseJournal(std::string_view text) {
@@ -193,12 +219,17 @@ TJournalContents ParseJournal(std::string_view text) {
     contents.State = TJournalState::NotAJournal;
     return contents;
   }
-  contents.State = TJournalState::Journal;
   contents.Search = *search;
+  if (!ReadsFormat(search->FormatVersion)) {
+    contents.State = TJournalState::OtherFormat;
+    return contents;
+  }
+  contents.State = TJournalState::Journal;
   contents.WholeLength = lines[0].size();
   for (std::size_t line = 1; line < lines.size(); ++line) {
     const std::optional<std::string_view> payload = WholePayload(lines[line]);
-    std::optional<TTaskRecord> task = payload ? ParseTask(*payload) : std::nullopt;
+    std::optional<TTaskRecord> task =
+        payload ? ParseTask(*payload, search->FormatVersion) : std::nullopt;
     if (!task) {
       const bool last = line + 1 == lines.size();
       contents.TornLastRecord = last;
@@ -215,14 +246,32 @@ TJournalContents ParseJournal(std::string_view text) {
 bool SameWholeSearch(const TJournalSearch& a, const TJournalSearch& b) {
   TJournalSearch first = a;
   first.ShardIndex = b.ShardIndex;
+  first.FormatVersion = b.FormatVersion;
+  first.ProgramVersion = b.ProgramVersion;
   return first == b;
+}
+
+std::string SearchDifferences(const TJournalSearch& journal, const TJournalSearch& run) {
+  std::string text;
+  const auto differ = [&text](std::string_view what, const std::string& journalValue,
+                              const std::string& runValue) {
+    if (journalValue == runValue) return;
+    if (!text.empty()) text += "; ";
+    text += std::string(what) + " " + journalValue + ", not " + runValue;
+  };
+  differ("base", std::to_string(journal.Base), std::to_string(run.Base));
+  differ("power", PowerText(journal.FixedPower), PowerText(run.FixedPower));
+  differ("widths 1 to", std::to_string(journal.LastWidth), std::to_string(run.LastWidth));
+  differ("shard", ShardText(journal), ShardText(run));
+  differ("task list of", TaskListText(journal), TaskListText(run));
+  return text;
 }
 
 std::string DescribeSearch(const TJournalSearch& search) {
   std::string text = "base " + std::to_string(search.Base) + ", power = ";
-  text += search.FixedPower == 0 ? std::string("width") : std::to_string(search.FixedPower);
+  text += PowerText(search.FixedPower);
   text += ", widths 1 to " + std::to_string(search.LastWidth);
-  text += ", shard " + std::to_string(search.ShardIndex) + "/" + std::to_string(search.ShardCount);
+  text += ", shard " + ShardText(search);
   return text;
 }
 
@@ -232,10 +281,9 @@ std::string SearchRecord(const TJournalSearch& search) {
   payload += " program=" + search.ProgramVersion;
   payload += " base=" + std::to_string(search.Base);
   payload += " power=";
-  payload += search.FixedPower == 0 ? std::string("width") : std::to_string(search.FixedPower);
+  payload += PowerText(search.FixedPower);
   payload += " widths=1-" + std::to_string(search.LastWidth);
-  payload +=
-      " shard=" + std::to_string(search.ShardIndex) + "/" + std::to_string(search.ShardCount);
+  payload += " shard=" + ShardText(search);
   payload += " tasks=" + std::to_string(search.TaskCount);
   payload += " list=" + Hex8(search.TaskListChecksum);
   return Line(payload);
@@ -244,6 +292,11 @@ std::string SearchRecord(const TJournalSearch& search) {
 std::string TaskRecord(const TTaskRecord& task) {
   std::string payload(TaskWord);
   payload += ' ' + std::to_string(task.Index) + ' ' + task.Key;
+  if (!task.ProgramVersion.empty()) {
+    payload += ' ';
+    payload += ProgramWord;
+    payload += task.ProgramVersion;
+  }
   for (const std::string& number : task.Numbers) {
     payload += ' ';
     payload += number;

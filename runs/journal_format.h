@@ -13,15 +13,22 @@ namespace varnok {
 // so that a record cut short by a crash is told from a whole one. The first
 // record states the search; each later one is a finished task:
 //
-//   7c1e09d2 varnok-journal format=1 program=1.0 base=10 power=width widths=1-60 shard=1/4 ...
+//   7c1e09d2 varnok-journal format=2 program=1.1 base=10 power=width widths=1-60 shard=1/4 ...
 //   0b5a77e1 task 17 9:4:2 146511208 472335975
+//   5d0e3a90 task 18 9:4:3 program=1.2
 //
-// Records are only ever appended.
-inline constexpr int JournalFormatVersion = 1;
+// Records are only ever appended. A task record of format 2 names the
+// program version that wrote it when that is not the first record's; format
+// 1, which earlier versions wrote, has no such word. A journal is resumed by
+// any version that reads its format and cuts the search into the same tasks,
+// and it is appended to in its own format.
+inline constexpr int JournalFormatVersion = 2;  // the format of new journals
+inline constexpr int OldestJournalFormat = 1;   // the oldest this program reads
 
-// What the first record states: the search, the shard of it, and the task
-// list it was cut into (its length and a checksum of the tasks' keys), so that
-// a journal is resumed or merged only by a run of the very same search.
+// What the first record states: the format, the program version that began
+// the journal, the search, the shard of it, and the task list it was cut into
+// (its length and a checksum of the tasks' keys), so that a journal is
+// resumed or merged only by a run of the very same search and task list.
 struct TJournalSearch {
   int FormatVersion = JournalFormatVersion;
   std::string ProgramVersion;
@@ -36,24 +43,33 @@ struct TJournalSearch {
   friend bool operator==(const TJournalSearch&, const TJournalSearch&) = default;
 };
 
-// The search without its shard: equal for every shard of one search.
+// The search and its task list without the shard, the format and the program
+// version: equal for every shard of one search.
 bool SameWholeSearch(const TJournalSearch& a, const TJournalSearch& b);
 
 // "base 12, power = width, widths 1 to 78, shard 2/4", for messages.
 std::string DescribeSearch(const TJournalSearch& search);
 
-// One finished task: its index in the task list, its key, and the numbers it
-// found as decimal text (no sign, no leading zero).
+// What differs between the search a journal states and the search of a run,
+// in a few words: "base 11, not 10; shard 2/4, not 1/4"; empty when they are
+// the same search, task list and shard.
+std::string SearchDifferences(const TJournalSearch& journal, const TJournalSearch& run);
+
+// One finished task: its index in the task list, its key, the numbers it
+// found as decimal text (no sign, no leading zero), and the version of the
+// program that ran it when that is not the first record's (format 2 only).
 struct TTaskRecord {
   std::size_t Index = 0;
   std::string Key;
   std::vector<std::string> Numbers;
+  std::string ProgramVersion = {};  // empty: the first record's
 
   friend bool operator==(const TTaskRecord&, const TTaskRecord&) = default;
 };
 
 // The lines to append, each with its checksum and line break. The program
 // version and the key must be single words (no blank, no line break).
+// A record's program version goes only into a journal of format 2.
 std::string SearchRecord(const TJournalSearch& search);
 std::string TaskRecord(const TTaskRecord& task);
 
@@ -61,12 +77,13 @@ enum class TJournalState {
   Empty,        // no byte at all
   Journal,      // a first record and task records, maybe with a torn last one
   NotAJournal,  // the first line is not the first record of a journal
+  OtherFormat,  // the first record is of a format this program does not read
   Damaged,      // a record before the last one fails its checksum or its form
 };
 
 struct TJournalContents {
   TJournalState State = TJournalState::Empty;
-  TJournalSearch Search;
+  TJournalSearch Search;           // only its FormatVersion when OtherFormat
   std::vector<TTaskRecord> Tasks;  // in the order written
   // Bytes of the whole records. A torn last record lies beyond; it is ignored
   // and its task runs again.

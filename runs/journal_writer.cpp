@@ -5,13 +5,13 @@
 namespace varnok {
 
 TJournalWriter::TJournalWriter(TJournalSink& sink, TClock clock, double syncSeconds)
-    : sink_(sink), clock_(std::move(clock)), syncSeconds_(syncSeconds), lastSync_(clock_()) {}
+    : sink_(sink), clock_(std::move(clock)), syncSeconds_(syncSeconds) {}
 
 bool TJournalWriter::Write(std::string_view record) {
   const std::lock_guard lock(mutex_);
   if (error_ != 0) return false;
   if (!sink_.Append(record)) return Fail();
-  waiting_ = true;
+  if (!oldestWaiting_) oldestWaiting_ = clock_();
   return SyncIfDueLocked();
 }
 
@@ -23,7 +23,7 @@ bool TJournalWriter::SyncIfDue() {
 bool TJournalWriter::Finish() {
   const std::lock_guard lock(mutex_);
   if (error_ != 0) return false;
-  waiting_ = false;
+  oldestWaiting_.reset();
   return sink_.Sync() || Fail();
 }
 
@@ -38,10 +38,8 @@ int TJournalWriter::Error() const {
 }
 
 bool TJournalWriter::SyncIfDueLocked() {
-  const double now = clock_();
-  if (!waiting_ || now - lastSync_ < syncSeconds_) return true;
-  lastSync_ = now;
-  waiting_ = false;
+  if (!oldestWaiting_ || clock_() - *oldestWaiting_ < syncSeconds_) return true;
+  oldestWaiting_.reset();
   return sink_.Sync() || Fail();
 }
 

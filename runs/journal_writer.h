@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <string_view>
 
 #include "runs/journal_sink.h"
@@ -9,11 +10,12 @@
 namespace varnok {
 
 // Appends the records of a run to its journal. Each record goes to the system
-// as soon as it is written; the journal is synced to the disk when records
-// wait and syncSeconds have passed since the last sync, tested at each Write
-// and at each SyncIfDue (which a timer calls, so that a record never waits
-// long for the next one), and at Finish. Thread-safe. Once the sink fails,
-// every call answers false and Error tells the system's error number.
+// as soon as it is written. The journal is synced to the disk once the oldest
+// record not yet synced has waited syncSeconds: by the first Write or
+// SyncIfDue from then on (a TSyncTimer calls SyncIfDue, so that a record does
+// not wait for the next one), and by Finish at once. Thread-safe. Once the
+// sink fails, every call answers false and Error tells the system's error
+// number.
 class TJournalWriter {
  public:
   using TClock = std::function<double()>;  // seconds, steady
@@ -37,8 +39,7 @@ class TJournalWriter {
   TJournalSink& sink_;
   TClock clock_;
   double syncSeconds_;
-  double lastSync_;
-  bool waiting_ = false;  // records appended since the last sync
+  std::optional<double> oldestWaiting_;  // when the oldest record not synced was appended
   int error_ = 0;
 };
 

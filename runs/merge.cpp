@@ -29,12 +29,12 @@ std::string ContentsProblem(const TJournalContents& contents, const std::string&
 std::string ListProblem(const TJournalSearch& search, const std::optional<TSearchTasks>& tasks,
                         const std::string& path) {
   if (!tasks) return path + " is the journal of a search this program does not run";
-  if (tasks->Keys.size() != search.TaskCount ||
-      TaskListChecksum(tasks->Keys) != search.TaskListChecksum) {
-    return path + " was cut into tasks by another version of the program (" +
-           search.ProgramVersion + ")";
-  }
-  return {};
+  TJournalSearch ours = search;
+  ours.TaskCount = tasks->Keys.size();
+  ours.TaskListChecksum = TaskListChecksum(tasks->Keys);
+  const std::string differences = SearchDifferences(search, ours);
+  return differences.empty() ? std::string()
+                             : path + " is the journal of another search (" + differences + ")";
 }
 
 // "2, 4 and 7".

@@ -2,17 +2,38 @@
 
 #include <cerrno>
 #include <cstring>
-#include <mutex>
 #include <system_error>
 
 namespace varnok {
 
+bool MakeReadyForRecords(TJournalSink& sink, const TJournalContents& contents,
+                         const TJournalSearch& search) {
+  if (contents.State == TJournalState::Empty) {
+    return sink.Append(SearchRecord(search)) && sink.Sync();
+  }
+  return !contents.TornLastRecord || sink.CutTo(contents.WholeLength);
+}
+
+std::string RecordVersion(const TJournalSearch& journal, const TJournalSearch& run) {
+  const bool roomForIt = journal.FormatVersion >= 2;
+  return roomForIt && journal.ProgramVersion != run.ProgramVersion ? run.ProgramVersion
+                                                                   : std::string();
+}
+
 TRunJournal::TRunJournal(std::string path, std::unique_ptr<TJournalFile> file,
-                         const TSearchTasks& tasks, TJournalWriter::TClock clock)
+                         const TSearchTasks& tasks, std::string recordVersion,
+                         TJournalWriter::TClock clock)
     : path_(std::move(path)),
       file_(std::move(file)),
       tasks_(tasks),
-      writer_(*file_, std::move(clock)) {}
+      recordVersion_(std::move(recordVersion)),
+      writer_(*file_, std::move(clock), SyncSeconds) {
+  try {
+    timer_.emplace(writer_, TimerTick);
+  } catch (const std::system_error&) {
+    writer_.SyncEveryRecord();
+  }
+}
 
 TRunJournal::TOpened TRunJournal::Open(const std::string& path, const TJournalSearch& search,
                                        const TSearchTasks& tasks, const std::vector<bool>& inShard,
@@ -21,9 +42,11 @@ TRunJournal::TOpened TRunJournal::Open(const std::string& path, const TJournalSe
   TJournalFile::TOpened file = TJournalFile::Open(path);
   if (!file.Error.empty()) {
     opened.Error = std::move(file.Error);
+    opened.Kind = file.Kind;
     return opened;
   }
   const TJournalContents contents = ParseJournal(file.Contents);
+  opened.Kind = TFailureKind::MustChange;
   opened.Error = ResumeProblem(contents, search, path);
   if (!opened.Error.empty()) return opened;
   TCheckedTasks checked = CheckTaskRecords(contents.Tasks, tasks.Keys, inShard);
@@ -31,20 +54,21 @@ TRunJournal::TOpened TRunJournal::Open(const std::string& path, const TJournalSe
     opened.Error = path + ": " + checked.Error + "; the journal is left as it is";
     return opened;
   }
-  const bool ready = contents.State == TJournalState::Empty
-                         ? file.File->Append(SearchRecord(search)) && file.File->Sync()
-                         : !contents.TornLastRecord || file.File->CutTo(contents.WholeLength);
-  if (!ready) {
+  if (!MakeReadyForRecords(*file.File, contents, search)) {
+    opened.Kind = TFailureKind::TryAgain;
     opened.Error = path + ": cannot write the journal: " + std::strerror(errno);
+    file.File->RemoveIfCreated();
     return opened;
   }
+  const TJournalSearch& begun = contents.State == TJournalState::Empty ? search : contents.Search;
   opened.Finished = std::move(checked.Finished);
-  opened.Journal.reset(new TRunJournal(path, std::move(file.File), tasks, std::move(clock)));
+  opened.Journal.reset(new TRunJournal(path, std::move(file.File), tasks,
+                                       RecordVersion(begun, search), std::move(clock)));
   return opened;
 }
 
 bool TRunJournal::Record(std::size_t task, const std::vector<std::string>& numbers) {
-  return writer_.Write(TaskRecord({task, tasks_.Keys[task], numbers}));
+  return writer_.Write(TaskRecord({task, tasks_.Keys[task], numbers, recordVersion_}));
 }
 
 bool TRunJournal::Finish() { return writer_.Finish(); }

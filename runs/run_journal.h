@@ -1,30 +1,37 @@
 #pragma once
 
-#include <condition_variable>
 #include <memory>
+#include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include "runs/failure_kind.h"
 #include "runs/journal.h"
 #include "runs/journal_file.h"
 #include "runs/journal_writer.h"
 #include "runs/search_tasks.h"
+#include "runs/sync_timer.h"
 
 namespace varnok {
 
 // The journal of one run: opened, checked against the run's search, and then
-// appended to, one record per finished task. A timer thread syncs the records
-// to the disk every few seconds; when it cannot be started, each record is
-// synced as it is written.
+// appended to, one record per finished task, from any thread. Each record is
+// on the disk within SyncSeconds and one TimerTick of being written, synced
+// by a TSyncTimer, whatever the threads that write are doing; Finish syncs at
+// once. When the timer's thread cannot be started, each record is synced as
+// it is written.
 class TRunJournal {
  public:
   struct TOpened;
+
+  static constexpr double SyncSeconds = 2;
+  static constexpr std::chrono::milliseconds TimerTick{500};
 
   // Opens the journal at path for a run of `search`, whose tasks are `tasks`
   // and whose shard holds the tasks inShard. A new or empty file gets the first
   // record; a journal of this search gives its finished tasks, a torn last
   // record cut off; anything else is refused, and the file left unchanged.
+  // A file that this call created and could not make ready is removed.
   static TOpened Open(const std::string& path, const TJournalSearch& search,
                       const TSearchTasks& tasks, const std::vector<bool>& inShard,
                       TJournalWriter::TClock clock);
@@ -40,22 +47,32 @@ class TRunJournal {
 
  private:
   TRunJournal(std::string path, std::unique_ptr<TJournalFile> file, const TSearchTasks& tasks,
-              TJournalWriter::TClock clock);
+              std::string recordVersion, TJournalWriter::TClock clock);
 
   std::string path_;
   std::unique_ptr<TJournalFile> file_;
   const TSearchTasks& tasks_;
-  void StartTimer();
-
+  std::string recordVersion_;  // the version each task record names, empty for none
   TJournalWriter writer_;
-  std::condition_variable_any timerWake_;
-  std::jthread timer_;  // last: it stops and is joined before the writer goes
+  std::optional<TSyncTimer> timer_;  // last: it stops before the writer goes
 };
 
 struct TRunJournal::TOpened {
   std::unique_ptr<TRunJournal> Journal;  // null when Error is set
   TFinishedTasks Finished;
   std::string Error;  // one line, naming the file
+  TFailureKind Kind = TFailureKind::TryAgain;
 };
+
+// Makes a journal that holds contents ready for the records of a run of
+// `search`: a new one gets its first record, synced before any task runs; a
+// torn last record is cut off. False when the sink fails.
+bool MakeReadyForRecords(TJournalSink& sink, const TJournalContents& contents,
+                         const TJournalSearch& search);
+
+// The version a task record of a run of `run` names in a journal begun as
+// `journal`: the run's, when the format has room for it and it is not the
+// first record's; empty otherwise.
+std::string RecordVersion(const TJournalSearch& journal, const TJournalSearch& run);
 
 }  // namespace varnok

@@ -12,12 +12,12 @@ shown='/nonexistent/\x1b[31m\nj\xff'
 long_name="/nonexistent/$(printf 'd%.0s' {1..100})"
 
 run_cli --all --max-width 1 --journal "$name"
-expect_status 2 "varnok-cli --all --journal with escapes"
+expect_status 1 "varnok-cli --all --journal with escapes"
 expect_one_line "$err" "^varnok-cli: $(printf '%s' "$shown" | sed 's/[][\\.]/\\&/g'): cannot open the journal: " \
   "varnok-cli --all --journal with escapes"
 
 run_cli --merge "$name"
-expect_status 2 "varnok-cli --merge with escapes"
+expect_status 1 "varnok-cli --merge with escapes"
 expect_one_line "$err" "^varnok-cli: $(printf '%s' "$shown" | sed 's/[][\\.]/\\&/g'): cannot open: " \
   "varnok-cli --merge with escapes"
 

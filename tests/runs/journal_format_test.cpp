@@ -58,7 +58,7 @@ TEST(JournalFormat, ReadsBackWhatWasWritten) {
 TEST(JournalFormat, FirstRecordStatesTheSearch) {
   const std::string record = SearchRecord(ShardOfBase12());
   EXPECT_EQ(record.substr(9),
-            "varnok-journal format=1 program=1.0 base=12 power=width widths=1-78 shard=2/4 "
+            "varnok-journal format=2 program=1.0 base=12 power=width widths=1-78 shard=2/4 "
             "tasks=300 list=0badf00d\n");
 }
 
@@ -122,9 +122,10 @@ TEST(JournalFormat, FirstRecordWithAFieldWrongIsNotAJournal) {
       "varnok-journal format=1 program=1.0 base=12 power=width widths=1-78 shard=2/4 "
       "tasks=300 list=0badf00d";
   const std::vector<std::pair<std::string, std::string>> changes = {
-      {"base=12", "base=-12"},   {"power=width", "power=0"},  {"widths=1-78", "widths=2-78"},
-      {"shard=2/4", "shard=2"},  {"tasks=300", "tasks=3x"},   {" list=0badf00d", ""},
-      {"format=1", "version=1"}, {"program=1.0", "program="},
+      {"base=12", "base=-12"},    {"power=width", "power=0"},  {"widths=1-78", "widths=2-78"},
+      {"shard=2/4", "shard=2"},   {"tasks=300", "tasks=3x"},   {" list=0badf00d", ""},
+      {"format=1", "version=1"},  {"program=1.0", "program="}, {"shard=2/4", "shard=0/4"},
+      {"shard=2/4", "shard=5/4"},
   };
   for (const auto& [from, to] : changes) {
     std::string changed = payload;
@@ -137,7 +138,63 @@ TEST(JournalFormat, FirstRecordWithAFieldWrongIsNotAJournal) {
   }
 }
 
-TEST(JournalFormat, SameWholeSearchIgnoresOnlyTheShardIndex) {
+// A checked line: the payload after its CRC-32.
+std::string CheckedLine(const std::string& payload) {
+  char checksum[9];
+  std::snprintf(checksum, sizeof checksum, "%08x", Crc32(payload));
+  return std::string(checksum) + " " + payload + "\n";
+}
+
+// A task record in any other form than the program writes is damage, even
+// with a good checksum.
+TEST(JournalFormat, TaskRecordInAnotherFormIsDamaged) {
+  const std::vector<std::string> payloads = {
+      "task 07 3:1:2",
+      "task +7 3:1:2",
+      "task 7x 3:1:2",
+      "task 7  153",
+      "task 7 3:1:2 0153",
+      "task 7 3:1:2 +153",
+      "task 7 3:1:2 153x",
+      "task 7 3:1:2  153",
+      "task -7 3:1:2",
+      "task 7",
+      "task 7 3:1:2 program=1.1",
+  };
+  const std::string header = SearchRecord(ShardOfBase12());
+  TJournalSearch formatOne = ShardOfBase12();
+  formatOne.FormatVersion = 1;
+  for (const std::string& payload : payloads) {
+    const std::string next = TaskRecord(SomeTasks[0]);
+    const TJournalContents contents =
+        ParseJournal(SearchRecord(formatOne) + CheckedLine(payload) + next);
+    EXPECT_EQ(contents.State, TJournalState::Damaged) << payload;
+    EXPECT_EQ(contents.DamagedLine, 2u) << payload;
+  }
+  EXPECT_EQ(
+      ParseJournal(header + CheckedLine("task 7 3:1:2 program=") + TaskRecord(SomeTasks[0])).State,
+      TJournalState::Damaged);
+}
+
+// Format 2 names the program of a record that another version wrote.
+TEST(JournalFormat, TaskRecordOfAnotherVersionReadsBack) {
+  const TTaskRecord record{7, "3:1:2", {"153", "370"}, "1.1"};
+  const std::string text = SearchRecord(ShardOfBase12()) + TaskRecord(record);
+  EXPECT_EQ(text.substr(text.rfind("task ")), "task 7 3:1:2 program=1.1 153 370\n");
+  EXPECT_EQ(ParseJournal(text).Tasks, std::vector<TTaskRecord>{record});
+}
+
+// A journal of a later format is told from a file that is not a journal,
+// whatever its first record holds after the format.
+TEST(JournalFormat, LaterFormatIsNamed) {
+  const TJournalContents contents = ParseJournal(CheckedLine("varnok-journal format=3 x=y"));
+  EXPECT_EQ(contents.State, TJournalState::OtherFormat);
+  EXPECT_EQ(contents.Search.FormatVersion, 3);
+  EXPECT_EQ(ParseJournal(CheckedLine("varnok-journal format=0 program=1.0")).State,
+            TJournalState::OtherFormat);
+}
+
+TEST(JournalFormat, SameWholeSearchIgnoresTheShardIndexAndTheVersions) {
   const TJournalSearch search = ShardOfBase12();
   TJournalSearch otherShard = search;
   otherShard.ShardIndex = 3;
@@ -148,6 +205,10 @@ TEST(JournalFormat, SameWholeSearchIgnoresOnlyTheShardIndex) {
   TJournalSearch otherBase = search;
   otherBase.Base = 11;
   EXPECT_FALSE(SameWholeSearch(search, otherBase));
+  TJournalSearch otherVersion = search;
+  otherVersion.FormatVersion = 1;
+  otherVersion.ProgramVersion = "0.9";
+  EXPECT_TRUE(SameWholeSearch(search, otherVersion));
 }
 
 }  // namespace

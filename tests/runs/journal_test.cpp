@@ -2,17 +2,28 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "runs/checksum.h"
 #include "runs/journal_file.h"
 #include "runs/journal_writer.h"
+#include "runs/run_journal.h"
+#include "runs/sync_timer.h"
 
 namespace varnok {
 namespace {
@@ -21,21 +32,29 @@ class TRecordingSink final : public TJournalSink {
  public:
   bool Append(std::string_view bytes) override {
     Appended.emplace_back(bytes);
+    Events.push_back("append " + std::string(bytes));
     return !FailAppend;
   }
   bool Sync() override {
     SyncedAfter.push_back(Appended.size());
+    Events.emplace_back("sync");
     errno = EIO;
     return !FailSync;
+  }
+  bool CutTo(std::size_t length) override {
+    Events.push_back("cut to " + std::to_string(length));
+    return true;
   }
 
   std::vector<std::string> Appended;
   std::vector<std::size_t> SyncedAfter;  // records appended at each sync
+  std::vector<std::string> Events;
   bool FailAppend = false;
   bool FailSync = false;
 };
 
-TEST(JournalWriter, SyncsEveryFewSecondsAndAtTheEnd) {
+// A sync falls due once the oldest record not synced has waited 2 s.
+TEST(JournalWriter, SyncsWhenTheOldestRecordHasWaitedAndAtTheEnd) {
   TRecordingSink sink;
   double now = 0;
   TJournalWriter writer(
@@ -45,12 +64,111 @@ TEST(JournalWriter, SyncsEveryFewSecondsAndAtTheEnd) {
     ASSERT_TRUE(writer.Write("x\n"));
   }
   EXPECT_EQ(sink.Appended.size(), 6u);
-  EXPECT_EQ(sink.SyncedAfter, (std::vector<std::size_t>{4, 6}));
+  EXPECT_EQ(sink.SyncedAfter, (std::vector<std::size_t>{5}));
   ASSERT_TRUE(writer.Finish());
-  EXPECT_EQ(sink.SyncedAfter.back(), 6u);
+  EXPECT_EQ(sink.SyncedAfter, (std::vector<std::size_t>{5, 6}));
 }
 
-// The timer syncs a record that waits, once the interval has passed.
+// The promise of the run journal: with SyncIfDue called every tick, every
+// record is on the disk within the interval and a tick of its writing, in
+// bursts, in a steady stream, and when no record follows.
+TEST(JournalWriter, EveryRecordIsSyncedWithinTheIntervalAndATick) {
+  constexpr double Interval = 2, Tick = 0.5;
+  const std::vector<std::vector<double>> writeTimes = {
+      {0.1},
+      {0.1, 0.1, 0.1, 0.2, 9.9},
+      {0.3, 0.6, 0.9, 1.2, 1.5, 1.8, 2.1, 2.4, 2.7, 3.0, 3.3, 3.6, 3.9, 4.2},
+      {1.99, 2.0, 2.01, 4.0, 4.49, 4.51},
+  };
+  for (const std::vector<double>& times : writeTimes) {
+    TRecordingSink sink;
+    double now = 0;
+    TJournalWriter writer(
+        sink, [&now] { return now; }, Interval);
+    std::vector<double> syncTimes;  // by the number of records synced
+    std::size_t next = 0;
+    for (int step = 0; step <= 1500; ++step) {  // 15 s in steps of 10 ms
+      now = step / 100.0;
+      for (; next < times.size() && times[next] <= now; ++next) ASSERT_TRUE(writer.Write("x\n"));
+      if (step % static_cast<int>(Tick * 100) == 0) {
+        ASSERT_TRUE(writer.SyncIfDue());
+      }
+      if (syncTimes.size() < sink.SyncedAfter.size()) syncTimes.push_back(now);
+    }
+    for (std::size_t record = 0; record < times.size(); ++record) {
+      const auto synced = std::find_if(sink.SyncedAfter.begin(), sink.SyncedAfter.end(),
+                                       [&](std::size_t count) { return count > record; });
+      ASSERT_NE(synced, sink.SyncedAfter.end()) << "record at " << times[record];
+      const double at = syncTimes[static_cast<std::size_t>(synced - sink.SyncedAfter.begin())];
+      EXPECT_LE(at - times[record], Interval + Tick + 0.011) << "record at " << times[record];
+    }
+  }
+}
+
+// The timer's thread calls SyncIfDue of its own accord.
+TEST(SyncTimer, SyncsARecordThatWaitsWithNoWriteToFollow) {
+  std::mutex mutex;
+  std::condition_variable synced;
+  class TSignallingSink final : public TJournalSink {
+   public:
+    TSignallingSink(std::mutex& mutex, std::condition_variable& synced)
+        : mutex_(mutex), synced_(synced) {}
+    bool Append(std::string_view) override { return true; }
+    bool Sync() override {
+      const std::lock_guard lock(mutex_);
+      ++Syncs;
+      synced_.notify_all();
+      return true;
+    }
+    bool CutTo(std::size_t) override { return true; }
+    int Syncs = 0;
+
+   private:
+    std::mutex& mutex_;
+    std::condition_variable& synced_;
+  } sink(mutex, synced);
+  std::atomic<double> now = 0;
+  TJournalWriter writer(
+      sink, [&now] { return now.load(); }, 2);
+  const TSyncTimer timer(writer, std::chrono::milliseconds(1));
+  ASSERT_TRUE(writer.Write("x\n"));
+  now = 2;
+  std::unique_lock lock(mutex);
+  EXPECT_TRUE(synced.wait_for(lock, std::chrono::seconds(60), [&] { return sink.Syncs > 0; }));
+}
+
+TEST(MakeReadyForRecords, FirstRecordIsSyncedBeforeTheRunAndATornRecordCut) {
+  TJournalSearch search;
+  search.ProgramVersion = "1.0";
+  search.LastWidth = 3;
+  const std::string first = SearchRecord(search);
+  const std::string task = TaskRecord({0, "1:0", {"1"}});
+  const std::vector<std::pair<std::string, std::vector<std::string>>> cases = {
+      {"", {"append " + first, "sync"}},
+      {first + task, {}},
+      {first + task + task.substr(0, 5), {"cut to " + std::to_string(first.size() + task.size())}},
+  };
+  for (const auto& [text, events] : cases) {
+    TRecordingSink sink;
+    ASSERT_TRUE(MakeReadyForRecords(sink, ParseJournal(text), search));
+    EXPECT_EQ(sink.Events, events) << text;
+  }
+}
+
+// A task record names its program only where the format has room for it
+// and another version began the journal.
+TEST(RecordVersion, NamesTheProgramOnlyWhenItDiffersInFormatTwo) {
+  const auto search = [](int format, const std::string& program) {
+    TJournalSearch made;
+    made.FormatVersion = format;
+    made.ProgramVersion = program;
+    return made;
+  };
+  EXPECT_EQ(RecordVersion(search(1, "1.0"), search(2, "1.1")), "");
+  EXPECT_EQ(RecordVersion(search(2, "1.0"), search(2, "1.1")), "1.1");
+  EXPECT_EQ(RecordVersion(search(2, "1.1"), search(2, "1.1")), "");
+}
+
 TEST(JournalWriter, TimerSyncsARecordThatWaits) {
   TRecordingSink sink;
   double now = 0;
@@ -142,19 +260,46 @@ TEST(ResumeProblem, OnlyAnEmptyFileOrAJournalOfTheSameSearchResumes) {
   EXPECT_EQ(ResumeProblem(ParseJournal(SearchRecord(search)), search, "j"), "");
   EXPECT_EQ(ResumeProblem(ParseJournal("hello\n"), search, "j"),
             "j is not a journal; it is left as it is");
-  std::vector<TJournalSearch> others(7, search);
-  others[0].Base = 11;
-  others[1].FixedPower = 5;
-  others[2].LastWidth = 59;
-  others[3].ShardIndex = 2;
-  others[3].ShardCount = 2;
-  others[4].TaskCount = 5;
-  others[5].TaskListChecksum ^= 1;
-  others[6].ProgramVersion = "1.1";
-  for (const TJournalSearch& other : others) {
-    const std::string problem = ResumeProblem(ParseJournal(SearchRecord(other)), search, "j");
-    EXPECT_EQ(problem.rfind("j is the journal of another search (", 0), 0u) << problem;
+}
+
+// Another version of the program, or the older format, resumes the journal.
+TEST(ResumeProblem, AnyVersionWithTheSameFormatAndTaskListResumes) {
+  TJournalSearch older = SomeSearch();
+  older.ProgramVersion = "0.9";
+  EXPECT_EQ(ResumeProblem(ParseJournal(SearchRecord(older)), SomeSearch(), "j"), "");
+  older.FormatVersion = 1;
+  EXPECT_EQ(ResumeProblem(ParseJournal(SearchRecord(older)), SomeSearch(), "j"), "");
+}
+
+TEST(ResumeProblem, NamesWhatDiffers) {
+  const auto changed = [](auto change) {
+    TJournalSearch search = SomeSearch();
+    change(search);
+    return search;
+  };
+  const std::vector<std::pair<TJournalSearch, std::string>> cases = {
+      {changed([](TJournalSearch& s) { s.Base = 11; }), "base 11, not 10"},
+      {changed([](TJournalSearch& s) { s.FixedPower = 5; }), "power 5, not width"},
+      {changed([](TJournalSearch& s) { s.LastWidth = 59; }), "widths 1 to 59, not 60"},
+      {changed([](TJournalSearch& s) { s.ShardIndex = s.ShardCount = 2; }), "shard 2/2, not 1/1"},
+      {changed([](TJournalSearch& s) { s.TaskCount = 5; }),
+       "task list of 5 tasks, list 0edb64c9, not 4 tasks, list 0edb64c9"},
+      {changed([](TJournalSearch& s) { s.TaskListChecksum ^= 1; }),
+       "task list of 4 tasks, list 0edb64c8, not 4 tasks, list 0edb64c9"},
+      {changed([](TJournalSearch& s) { s.Base = 12, s.ShardCount = 3; }),
+       "base 12, not 10; shard 1/3, not 1/1"},
+  };
+  for (const auto& [other, differences] : cases) {
+    EXPECT_EQ(ResumeProblem(ParseJournal(SearchRecord(other)), SomeSearch(), "j"),
+              "j is the journal of another search (" + differences + "); it is left as it is");
   }
+  const std::string payload = "varnok-journal format=3 whatever";
+  char checksum[9];
+  std::snprintf(checksum, sizeof checksum, "%08x", Crc32(payload));
+  EXPECT_EQ(
+      ResumeProblem(ParseJournal(std::string(checksum) + " " + payload + "\n"), SomeSearch(), "j"),
+      "j is a journal of format 3, which this program does not read (formats 1 to 2); it "
+      "is left as it is");
 }
 
 TEST(TaskListChecksum, DependsOnTheKeysAndTheirOrder) {
@@ -208,19 +353,51 @@ TEST_F(JournalFileTest, SecondRunCannotOpenAJournalInUse) {
   const std::string path = PathOf("j");
   const TJournalFile::TOpened first = TJournalFile::Open(path);
   ASSERT_EQ(first.Error, "");
-  EXPECT_EQ(TJournalFile::Open(path).Error, path + ": the journal is in use by another run");
+  const TJournalFile::TOpened second = TJournalFile::Open(path);
+  EXPECT_EQ(second.Error, path + ": the journal is in use by another run (process " +
+                              std::to_string(getpid()) + ")");
+  EXPECT_EQ(second.Kind, TFailureKind::TryAgain);
 }
 
-TEST_F(JournalFileTest, RefusesWhatIsNotARegularFile) {
+TEST_F(JournalFileTest, FailuresTellWhetherTryingAgainMayHelp) {
   const std::string fifo = PathOf("fifo");
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-  EXPECT_EQ(TJournalFile::Open(fifo).Error, fifo + ": the journal must be a regular file");
   const std::string missingFolder = PathOf("none/j");
-  EXPECT_EQ(TJournalFile::Open(missingFolder).Error,
-            missingFolder + ": cannot open the journal: No such file or directory");
-  std::string error;
-  EXPECT_FALSE(ReadWholeFile(PathOf("none"), error));
-  EXPECT_EQ(error, PathOf("none") + ": cannot open: No such file or directory");
+  const std::vector<std::tuple<std::string, std::string, TFailureKind>> journals = {
+      {fifo, fifo + ": the journal must be a regular file", TFailureKind::MustChange},
+      {missingFolder, missingFolder + ": cannot open the journal: No such file or directory",
+       TFailureKind::TryAgain},
+      {PathOf(""), PathOf("") + ": cannot open the journal: Is a directory",
+       TFailureKind::MustChange},
+  };
+  for (const auto& [path, error, kind] : journals) {
+    const TJournalFile::TOpened opened = TJournalFile::Open(path);
+    EXPECT_EQ(opened.Error, error);
+    EXPECT_EQ(opened.Kind, kind) << path;
+  }
+  const std::vector<std::tuple<std::string, std::string, TFailureKind>> files = {
+      {PathOf("none"), PathOf("none") + ": cannot open: No such file or directory",
+       TFailureKind::TryAgain},
+      {PathOf(""), PathOf("") + ": not a regular file", TFailureKind::MustChange},
+  };
+  for (const auto& [path, error, kind] : files) {
+    const TFileText text = ReadWholeFile(path);
+    EXPECT_FALSE(text.Contents);
+    EXPECT_EQ(text.Error, error);
+    EXPECT_EQ(text.Kind, kind) << path;
+  }
+}
+
+// A journal whose first record cannot be written leaves no file behind,
+// unless the file was there before.
+TEST_F(JournalFileTest, RemovesOnlyAFileItCreated) {
+  const std::string made = PathOf("made");
+  TJournalFile::Open(made).File->RemoveIfCreated();
+  EXPECT_FALSE(std::filesystem::exists(made));
+  const std::string there = PathOf("there");
+  std::ofstream(there).close();
+  TJournalFile::Open(there).File->RemoveIfCreated();
+  EXPECT_TRUE(std::filesystem::exists(there));
 }
 
 }  // namespace

@@ -132,7 +132,10 @@ TEST(MergeJournals, RefusesJournalsOfDifferentSearches) {
        "w and shard1 are journals of different searches (base 7, power = width, widths 1 to 5, "
        "shard 2/2; base 7, power = width, widths 1 to 4, shard 1/2)"},
       {{{"v", SearchRecord(otherVersion)}},
-       "v was cut into tasks by another version of the program (0.9)"},
+       "v is the journal of another search (task list of 10 tasks, list 4e6bc0f8, not 10 tasks, "
+       "list 4e6bc0f9)"},
+      {{JournalOfShard(1, 2), {"f", "0772303d varnok-journal format=3\n"}},
+       "f is a journal of format 3, which this program does not read (formats 1 to 2)"},
       {{{"b", SearchRecord(otherBase)}}, "b is the journal of a search this program does not run"},
       {{JournalOfShard(1, 2), {"text", "hello\n"}}, "text is not a journal"},
       {{{"empty", ""}}, "empty is empty, not a journal"},

@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# A journal or a merge that fails where the same command may succeed later
+# (a folder not there yet, a full disk, a journal another run holds, a shard's
+# journal not there) exits 1 and leaves no file it made; a file that must
+# change first (not a regular file) exits 2.
+# usage: journal_failures.sh VARNOK_CLI
+set -u
+cli=$1
+source "$(dirname "$0")/common.sh"
+search=(--all --base 5 --jobs 1)
+
+run_cli "${search[@]}" --journal "$scratch/none/j"
+expect_status 1 "varnok-cli --journal in a folder that is not there"
+expect_one_line "$err" "^varnok-cli: $scratch/none/j: cannot open the journal: No such file or directory$" \
+  "varnok-cli --journal in a folder that is not there"
+
+run_cli "${search[@]}" --journal "$scratch"
+expect_status 2 "varnok-cli --journal FOLDER"
+
+# A full disk: a tmpfs of one page, filled before the journal is made.
+small="$scratch/small"
+mkdir "$small"
+if mount -t tmpfs -o size=4k tmpfs "$small" 2>/dev/null; then
+  trap 'umount "$small"; rm -rf "$scratch"' EXIT
+  head -c 65536 /dev/zero >"$small/filler" 2>/dev/null
+  run_cli "${search[@]}" --journal "$small/j"
+  expect_status 1 "varnok-cli --journal on a full disk"
+  expect_one_line "$err" "^varnok-cli: $small/j: cannot write the journal: No space left on device$" \
+    "varnok-cli --journal on a full disk"
+  [ ! -e "$small/j" ] || fail "varnok-cli --journal on a full disk left a file behind"
+  [ ! -s "$out" ] || fail "varnok-cli --journal on a full disk printed numbers"
+  umount "$small"
+  trap 'rm -rf "$scratch"' EXIT
+else
+  echo "no tmpfs can be mounted here: the full disk is not tried"
+fi
+
+# A journal another run holds names that run's process.
+held="$scratch/held"
+# (env gives the run the default SIGINT that a shell's background job lacks.)
+env --default-signal=INT "$cli" --all --base 14 --jobs 1 --journal "$held" >/dev/null 2>&1 </dev/null &
+holder=$!
+until [ -s "$held" ] || ! kill -0 "$holder" 2>/dev/null; do sleep 0.01; done
+run_cli "${search[@]}" --journal "$held"
+kill -INT "$holder"
+wait "$holder" 2>/dev/null
+expect_status 1 "varnok-cli --journal held by another run"
+expect_one_line "$err" "^varnok-cli: $held: the journal is in use by another run \(process $holder\)$" \
+  "varnok-cli --journal held by another run"
+
+# A merge that names a journal not there lacks tasks, as one that leaves it out does.
+run_cli "${search[@]}" --shard 1/2 --journal "$scratch/part1"
+run_cli --merge "$scratch/part1" "$scratch/part2"
+expect_status 1 "varnok-cli --merge with a shard's journal not there"
+expect_one_line "$err" "^varnok-cli: $scratch/part2: cannot open: No such file or directory$" \
+  "varnok-cli --merge with a shard's journal not there"
+run_cli --merge "$scratch/part1" "$scratch"
+expect_status 2 "varnok-cli --merge with a folder"
+expect_one_line "$err" "^varnok-cli: $scratch: not a regular file$" "varnok-cli --merge with a folder"
+finish
