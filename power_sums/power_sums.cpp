@@ -1,7 +1,6 @@
 #include "power_sums/power_sums.h"
 
 #include <algorithm>
-#include <condition_variable>
 #include <memory>
 #include <mutex>
 #include <numeric>
@@ -68,48 +67,25 @@ class TTaskSource {
   std::atomic<std::size_t> next_{0};
 };
 
-// The tasks the helper threads finished, waiting for the calling thread to
-// report them.
-class TFinishedQueue {
+// Hands each finished task to the run's callback on the thread that walked
+// it, one task at a time.
+class TTaskReporter {
  public:
-  explicit TFinishedQueue(unsigned helpers) : running_(helpers) {}
+  explicit TTaskReporter(const TTaskFinished& onTaskFinished) : onTaskFinished_(onTaskFinished) {}
 
-  void Push(TFinishedTask task) {
+  void Report(const TFinishedTask& task) {
     const std::lock_guard lock(mutex_);
-    ready_.push_back(std::move(task));
-    changed_.notify_one();
+    onTaskFinished_(task.first, task.second);
+    ++reported_;
   }
 
-  void HelperDone() {
-    const std::lock_guard lock(mutex_);
-    --running_;
-    changed_.notify_one();
-  }
-
-  // The helpers' own tasks finished so far, without waiting.
-  std::vector<TFinishedTask> TakeReady() {
-    const std::lock_guard lock(mutex_);
-    return std::exchange(ready_, {});
-  }
-
-  // Waits for finished tasks; empty once every helper is done and all is taken.
-  std::vector<TFinishedTask> AwaitReady() {
-    std::unique_lock lock(mutex_);
-    changed_.wait(lock, [&] { return !ready_.empty() || running_ == 0; });
-    return std::exchange(ready_, {});
-  }
-
-  // Some helpers were counted in but never started.
-  void NotStarted(unsigned helpers) {
-    const std::lock_guard lock(mutex_);
-    running_ -= helpers;
-  }
+  // Once every thread is done.
+  std::size_t Reported() const { return reported_; }
 
  private:
+  const TTaskFinished& onTaskFinished_;
   std::mutex mutex_;
-  std::condition_variable changed_;
-  std::vector<TFinishedTask> ready_;
-  unsigned running_;  // guarded by mutex_
+  std::size_t reported_ = 0;  // guarded by mutex_
 };
 
 }  // namespace
@@ -121,32 +97,19 @@ TRunOutcome RunTasks(const TSearchScope& scope, const std::vector<TTask>& tasks,
   TTaskSource source(scope, tasks, selected, stop);
   const auto wanted =
       static_cast<unsigned>(std::clamp<std::size_t>(selected.size(), 1, ThreadsFor(jobs)));
-  TFinishedQueue queue(wanted - 1);
-  std::size_t reported = 0;
-  const auto report = [&](const std::vector<TFinishedTask>& finished) {
-    for (const auto& [index, numbers] : finished) {
-      onTaskFinished(index, numbers);
-      ++reported;
-    }
+  TTaskReporter reporter(onTaskFinished);
+  unsigned started = 0;
+  // Every thread, the calling one among them, walks tasks and reports each
+  // as it ends.
+  const auto walkTasks = [&] {
+    while (auto finished = source.WalkNext()) reporter.Report(*finished);
   };
-  const THelperThreads helpers(
-      wanted - 1,
-      [&] {
-        while (auto finished = source.WalkNext()) queue.Push(std::move(*finished));
-        queue.HelperDone();
-      },
-      startThread);
-  queue.NotStarted(wanted - 1 - helpers.Started());
-  // The calling thread walks tasks too, and reports what the helpers
-  // finished in between; then it waits for the helpers' last tasks.
-  while (auto finished = source.WalkNext()) {
-    report(std::vector{std::move(*finished)});
-    report(queue.TakeReady());
-  }
-  for (auto finished = queue.AwaitReady(); !finished.empty(); finished = queue.AwaitReady()) {
-    report(finished);
-  }
-  return {reported == source.Size(), 1 + helpers.Started(), wanted};
+  {
+    const THelperThreads helpers(wanted - 1, walkTasks, startThread);
+    started = helpers.Started();
+    walkTasks();
+  }  // waits for the helpers
+  return {reporter.Reported() == source.Size(), 1 + started, wanted};
 }
 
 TRunOutcome FindPowerSums(const TSearchScope& scope, unsigned jobs, const std::atomic<bool>& stop,

@@ -13,8 +13,10 @@
 
 namespace varnok {
 
-// Called on the calling thread, once per finished task (in any order), with
-// the positive numbers that task found, as decimal text in increasing order.
+// Called once per finished task, as soon as it ends, on the thread that
+// walked it (the calling thread or a helper), never for two tasks at once;
+// the tasks in any order. Gets the positive numbers that task found, as
+// decimal text in increasing order.
 using TTaskFinished =
     std::function<void(std::size_t taskIndex, const std::vector<std::string>& numbers)>;
 
@@ -36,7 +38,8 @@ TRunOutcome RunTasks(const TSearchScope& scope, const std::vector<TTask>& tasks,
                      const TThreadStart& startThread = StartThread);
 
 // Called once per width, in increasing order of width, with that width's
-// numbers in increasing order as decimal text.
+// numbers in increasing order as decimal text; on any of the run's threads,
+// never for two widths at once.
 using TWidthFinished = std::function<void(int width, const std::vector<std::string>& numbers)>;
 
 // Runs every task of the scope and reports each width as soon as it and

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <numeric>
 #include <stdexcept>
 #include <string>
@@ -97,6 +100,36 @@ TEST(RunTasksTest, EachSelectedTaskIsReportedOnce) {
                [&](std::size_t index, const std::vector<std::string>&) { ++reports[index]; });
   EXPECT_TRUE(outcome.Completed);
   for (std::size_t i = 0; i < tasks.size(); ++i) EXPECT_EQ(reports[i], static_cast<int>(i % 2));
+}
+
+// The calling thread is held in starting its one helper until a task is
+// reported: only the helper walks meanwhile, so its task must be reported
+// on its own thread while the calling thread is still busy.
+TEST(RunTasksTest, AHelpersTaskIsReportedAsItEnds) {
+  const TSearchScope scope{10, 0, 20};
+  const std::vector<TTask> tasks = ListTasks(scope);
+  std::vector<std::size_t> all(tasks.size());
+  std::iota(all.begin(), all.end(), std::size_t{0});
+  std::mutex mutex;
+  std::condition_variable reported;
+  std::size_t reports = 0;
+  const auto holdUntilReported = [&](std::function<void()> body) {
+    std::jthread helper = StartThread(std::move(body));
+    std::unique_lock lock(mutex);
+    EXPECT_TRUE(reported.wait_for(lock, std::chrono::minutes(1), [&] { return reports > 0; }));
+    return helper;
+  };
+  const std::atomic<bool> stop{false};
+  const TRunOutcome outcome = RunTasks(
+      scope, tasks, all, 2, stop,
+      [&](std::size_t, const std::vector<std::string>&) {
+        const std::lock_guard lock(mutex);
+        ++reports;
+        reported.notify_one();
+      },
+      holdUntilReported);
+  EXPECT_TRUE(outcome.Completed);
+  EXPECT_EQ(reports, tasks.size());
 }
 
 }  // namespace
