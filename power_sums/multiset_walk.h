@@ -40,7 +40,12 @@ class TMultisetWalk {
   using TMultiple = typename TPlan::TMultiple;
   using TTally = typename TFormat::TTally;
 
-  TMultisetWalk(const TPlan& plan, const std::atomic<bool>& stop) : plan_(plan), stop_(stop) {}
+  // When `reached` is given, the walk stores there, at its top level only,
+  // the count of the digit B - 3 it is trying: the multisets with fewer of
+  // that digit are behind it. Any thread may read it, for progress.
+  TMultisetWalk(const TPlan& plan, const std::atomic<bool>& stop,
+                std::atomic<int>* reached = nullptr)
+      : plan_(plan), stop_(stop), reached_(reached) {}
 
   // Walks the multisets with the given counts of the digits B - 1 and B - 2,
   // appending each solution's base-B digit text to `found`; answers false
@@ -65,7 +70,7 @@ class TMultisetWalk {
     if (IsPastRange(branch.Sum) || !GapCanClose(top - 2, remaining, branch.Gap)) return true;
     const bool holdsSolutions =
         SettleSharedPrefix(top - 2, plan_.Multiple(top - 2, remaining), remaining, {}, branch);
-    if (holdsSolutions) Descend(top - 2, remaining, branch);
+    if (holdsSolutions) Descend<true>(top - 2, remaining, branch);
     return !stopped_;
   }
 
@@ -123,7 +128,9 @@ class TMultisetWalk {
   }
 
   // Counts of the digits above `digit` are chosen; `remaining` digits, each
-  // at most `digit`, are still to come, those of the prefix among them.
+  // at most `digit`, are still to come, those of the prefix among them. The
+  // top level, the first digit below the task's two, reports its counts.
+  template <bool TopLevel = false>
   void Descend(int digit, int remaining, const TBranch& branch) {
     if (stop_.load(std::memory_order_relaxed)) {
       stopped_ = true;
@@ -149,8 +156,11 @@ class TMultisetWalk {
     for (int extra = 0, gap = branch.Gap; extra <= free;
          ++extra, ++multiple, --span, gap = AddGaps(gap, gapStep)) {
       ++tried.Count;
-      if (!GapCanClose(*span, gap)) continue;  // step 2
       const int count = fewest + extra;
+      if constexpr (TopLevel) {
+        if (reached_ != nullptr) reached_->store(count, std::memory_order_relaxed);
+      }
+      if (!GapCanClose(*span, gap)) continue;  // step 2
       const TTally headroom = branch.Headroom + TFormat::HeadroomOf(digit, count);
       if (testsBand &&
           BandOverflows(band, branch.Prefix, digit, *multiple, *span, headroom, remaining - count))
@@ -367,6 +377,7 @@ class TMultisetWalk {
   std::vector<std::string>* found_ = nullptr;
   bool stopped_ = false;
   std::uint64_t choices_ = 0;
+  std::atomic<int>* reached_;
 };
 
 }  // namespace varnok

@@ -75,7 +75,8 @@ class TWidthEngine::TWalker {
   virtual ~TWalker() = default;
   // Appends the base-B digit text of each solution of the task to `digits`.
   virtual bool Walk(const TTask& task, const std::atomic<bool>& stop,
-                    std::vector<std::string>& digits, std::uint64_t* choices) const = 0;
+                    std::vector<std::string>& digits, std::uint64_t* choices,
+                    std::atomic<int>* reached) const = 0;
 };
 
 // The plan of `words` words of the kind, from 1 to TKind::MaxWords, and

@@ -22,11 +22,13 @@ using TFinishedTask = std::pair<std::size_t, std::vector<std::string>>;
 class TTaskSource {
  public:
   TTaskSource(const TSearchScope& scope, const std::vector<TTask>& tasks,
-              std::span<const std::size_t> selected, const std::atomic<bool>& stop)
+              std::span<const std::size_t> selected, const std::atomic<bool>& stop,
+              TRunningWork* running)
       : scope_(scope),
         tasks_(tasks),
         selected_(selected),
         stop_(stop),
+        running_(running),
         engines_(static_cast<std::size_t>(scope.LastWidth)),
         made_(std::make_unique<std::once_flag[]>(engines_.size())),
         pending_(std::make_unique<std::atomic<int>[]>(engines_.size())) {
@@ -37,9 +39,9 @@ class TTaskSource {
 
   std::size_t Size() const { return selected_.size(); }
 
-  // Takes the next task and walks it; nothing when there is none left or
-  // the run is stopped.
-  std::optional<TFinishedTask> WalkNext() {
+  // Takes the next task and walks it, as thread `thread` of the running
+  // work; nothing when there is none left or the run is stopped.
+  std::optional<TFinishedTask> WalkNext(unsigned thread) {
     if (stop_.load(std::memory_order_relaxed)) return std::nullopt;
     const std::size_t next = next_.fetch_add(1, std::memory_order_relaxed);
     if (next >= selected_.size()) return std::nullopt;
@@ -49,7 +51,10 @@ class TTaskSource {
     std::call_once(made_[slot],
                    [&] { engines_[slot] = std::make_unique<TWidthEngine>(scope_, task.Width); });
     TFinishedTask finished{index, {}};
-    if (!engines_[slot]->Walk(task, stop_, finished.second)) return std::nullopt;
+    std::atomic<int>* reached = running_ ? &running_->Begin(thread, task) : nullptr;
+    const bool walked = engines_[slot]->Walk(task, stop_, finished.second, nullptr, reached);
+    if (running_) running_->End(thread);
+    if (!walked) return std::nullopt;
     if (pending_[slot].fetch_sub(1, std::memory_order_acq_rel) == 1) engines_[slot].reset();
     return finished;
   }
@@ -61,6 +66,7 @@ class TTaskSource {
   const std::vector<TTask>& tasks_;
   std::span<const std::size_t> selected_;
   const std::atomic<bool>& stop_;
+  TRunningWork* running_;                               // none when null
   std::vector<std::unique_ptr<TWidthEngine>> engines_;  // by width - 1
   std::unique_ptr<std::once_flag[]> made_;              // by width - 1
   std::unique_ptr<std::atomic<int>[]> pending_;         // selected tasks left, by width - 1
@@ -93,16 +99,19 @@ class TTaskReporter {
 TRunOutcome RunTasks(const TSearchScope& scope, const std::vector<TTask>& tasks,
                      std::span<const std::size_t> selected, unsigned jobs,
                      const std::atomic<bool>& stop, const TTaskFinished& onTaskFinished,
-                     const TThreadStart& startThread) {
-  TTaskSource source(scope, tasks, selected, stop);
+                     TRunningWork* running, const TThreadStart& startThread) {
+  TTaskSource source(scope, tasks, selected, stop, running);
   const auto wanted =
       static_cast<unsigned>(std::clamp<std::size_t>(selected.size(), 1, ThreadsFor(jobs)));
+  if (running) running->Prepare(scope.Base, wanted);
   TTaskReporter reporter(onTaskFinished);
   unsigned started = 0;
+  std::atomic<unsigned> threads{0};
   // Every thread, the calling one among them, walks tasks and reports each
   // as it ends.
   const auto walkTasks = [&] {
-    while (auto finished = source.WalkNext()) reporter.Report(*finished);
+    const unsigned thread = threads.fetch_add(1, std::memory_order_relaxed);
+    while (auto finished = source.WalkNext(thread)) reporter.Report(*finished);
   };
   {
     const THelperThreads helpers(wanted - 1, walkTasks, startThread);
@@ -122,7 +131,7 @@ TRunOutcome FindPowerSums(const TSearchScope& scope, unsigned jobs, const std::a
     reports.AddTask(index, numbers);
     reports.ReportReady(stop, onWidth);
   };
-  TRunOutcome outcome = RunTasks(scope, tasks, all, jobs, stop, onTask, startThread);
+  TRunOutcome outcome = RunTasks(scope, tasks, all, jobs, stop, onTask, nullptr, startThread);
   reports.ReportReady(stop, onWidth);  // widths without tasks at the end
   outcome.Completed = outcome.Completed && !stop.load();
   return outcome;

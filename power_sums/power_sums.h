@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "power_sums/running_work.h"
 #include "power_sums/search_scope.h"
 #include "power_sums/task_list.h"
 #include "power_sums/thread_pool.h"
@@ -31,10 +32,12 @@ struct TRunOutcome {
 // thread among them. When `stop` becomes true, no task is started any more
 // and the tasks in progress are abandoned unreported; the tasks finished
 // before are still reported. A helper thread that cannot be started leaves
-// its share to the others (see TRunOutcome::ThreadsUsed).
+// its share to the others (see TRunOutcome::ThreadsUsed). With `running`,
+// the threads keep it at how far their tasks have come.
 TRunOutcome RunTasks(const TSearchScope& scope, const std::vector<TTask>& tasks,
                      std::span<const std::size_t> selected, unsigned jobs,
                      const std::atomic<bool>& stop, const TTaskFinished& onTaskFinished,
+                     TRunningWork* running = nullptr,
                      const TThreadStart& startThread = StartThread);
 
 // Called once per width, in increasing order of width, with that width's

@@ -9,16 +9,6 @@ namespace varnok {
 
 namespace {
 
-// The multisets left once the two top counts are fixed: the remaining
-// digits spread over the digits 0..B - 3.
-double CostOf(int base, int remaining) {
-  double cost = 1;
-  for (int value = 1; value <= base - 3; ++value) {
-    cost = cost * (remaining + value) / value;
-  }
-  return cost;
-}
-
 // The tasks of one width whose power sums can land in [B^(w-1), B^w).
 void AddWidthTasks(const TSearchScope& scope, int width, std::vector<TTask>& tasks) {
   const int base = scope.Base;
@@ -36,12 +26,20 @@ void AddWidthTasks(const TSearchScope& scope, int width, std::vector<TTask>& tas
       const mpz_class sum = topCount * top + nextCount * next;
       if (sum >= pastHighest) break;
       if (sum + remaining * rest < lowest) continue;
-      tasks.push_back({width, topCount, nextCount, CostOf(base, remaining)});
+      tasks.push_back({width, topCount, nextCount, TaskCost(base, remaining)});
     }
   }
 }
 
 }  // namespace
+
+double TaskCost(int base, int remaining) {
+  double cost = 1;
+  for (int value = 1; value <= base - 3; ++value) {
+    cost = cost * (remaining + value) / value;
+  }
+  return cost;
+}
 
 std::vector<TTask> ListTasks(const TSearchScope& scope) {
   if (!SearchRuns(scope.Base, scope.FixedPower)) {

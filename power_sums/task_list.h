@@ -29,6 +29,10 @@ struct TTask {
 // power out of its range.
 std::vector<TTask> ListTasks(const TSearchScope& scope);
 
+// The cost of a task whose two top counts leave `remaining` digits: the
+// multisets they make, spread over the digits 0..B - 3.
+double TaskCost(int base, int remaining);
+
 // A short stable text naming the task within its search, "width:top:next".
 std::string TaskKey(const TTask& task);
 

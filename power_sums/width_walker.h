@@ -20,8 +20,8 @@ class TPlannedWalker final : public TWidthEngine::TWalker {
   TPlannedWalker(const TSearchScope& scope, int width) : plan_(scope, width) {}
 
   bool Walk(const TTask& task, const std::atomic<bool>& stop, std::vector<std::string>& digits,
-            std::uint64_t* choices) const override {
-    TMultisetWalk walk(plan_, stop);
+            std::uint64_t* choices, std::atomic<int>* reached) const override {
+    TMultisetWalk walk(plan_, stop, reached);
     const bool done = walk.WalkFrom(task.TopCount, task.NextCount, digits);
     if (choices != nullptr) *choices += walk.Choices();
     return done;

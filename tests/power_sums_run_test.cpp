@@ -127,9 +127,44 @@ TEST(RunTasksTest, AHelpersTaskIsReportedAsItEnds) {
         ++reports;
         reported.notify_one();
       },
-      holdUntilReported);
+      nullptr, holdUntilReported);
   EXPECT_TRUE(outcome.Completed);
   EXPECT_EQ(reports, tasks.size());
+}
+
+// Each running task counts the multisets with fewer of the digit B - 3 than
+// its walk has reached; a task that ended counts no more.
+TEST(RunningWorkTest, CountsTheMultisetsBehindEachWalk) {
+  TRunningWork running;
+  running.Prepare(10, 2);
+  const TTask first{20, 2, 3, TaskCost(10, 15)};
+  const TTask second{21, 0, 1, TaskCost(10, 20)};
+  std::atomic<int>& firstReached = running.Begin(0, first);
+  EXPECT_EQ(running.CostDone(), 0);
+  firstReached.store(4);
+  const double firstDone = TaskCost(10, 15) - TaskCost(10, 11);
+  EXPECT_DOUBLE_EQ(running.CostDone(), firstDone);
+  running.Begin(1, second).store(20);  // the last count: all but one multiset behind
+  EXPECT_DOUBLE_EQ(running.CostDone(), firstDone + TaskCost(10, 20) - 1);
+  running.End(1);
+  EXPECT_DOUBLE_EQ(running.CostDone(), firstDone);
+  running.End(0);
+  EXPECT_EQ(running.CostDone(), 0);
+}
+
+// A task is reported once its thread has left it, so that its cost is
+// never counted both as running and as done.
+TEST(RunningWorkTest, AReportedTaskIsNoLongerRunning) {
+  const TSearchScope scope{10, 0, 20};
+  const std::vector<TTask> tasks = ListTasks(scope);
+  std::vector<std::size_t> all(tasks.size());
+  std::iota(all.begin(), all.end(), std::size_t{0});
+  TRunningWork running;
+  const std::atomic<bool> stop{false};
+  RunTasks(
+      scope, tasks, all, 1, stop,
+      [&](std::size_t, const std::vector<std::string>&) { EXPECT_EQ(running.CostDone(), 0); },
+      &running);
 }
 
 }  // namespace
