@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "cli/error_line.h"
 #include "cli/exit_codes.h"
 #include "cli/number_lines.h"
+#include "cli/progress_ticker.h"
 #include "cli/status_line.h"
 #include "cli/stop_signal.h"
 #include "cli/task_progress.h"
@@ -74,16 +76,19 @@ class TAllWidthsRun {
         described_(DescribeTasks(tasks_)),
         inShard_(TasksInShard(described_.Costs, request.Shard)),
         selected_(MarkedTasks(inShard_)),
-        status_(stderr),
+        status_(stderr, request.Progress),
         tally_(request.Scope) {}
 
   int Run() {
     int failure = ExitFinished;
     if (!request_.Journal.empty() && !OpenJournal(failure)) return failure;
     TWidthReports reports(request_.Scope.LastWidth, tasks_, selected_);
-    TTaskProgress progress(status_, SteadyClockSeconds, selected_.size(),
-                           CostOf(selected_, described_), separators_);
+    TTaskProgress progress(
+        status_, SteadyClockSeconds, selected_.size(), CostOf(selected_, described_), separators_,
+        status_.InPlace() ? TTaskProgress::TerminalInterval : TTaskProgress::LogInterval);
     TakeJournalledTasks(reports, progress);
+    TRunningWork running;
+    progress.WatchRunningTasks([&running] { return running.CostDone(); });
     const auto onWidth = [this](int width, const std::vector<std::string>& numbers) {
       tally_.AddWidth(width, numbers.size());
       if (numbers.empty()) return;
@@ -93,15 +98,26 @@ class TAllWidthsRun {
       if (stdoutIsTerminal_) status_.Restore();
     };
     reports.ReportReady(StopSignal(), onWidth);
+    // On any of the run's threads, one task at a time, and beside the ticks.
     const auto onTask = [&](std::size_t task, const std::vector<std::string>& numbers) {
+      const std::lock_guard lock(screen_);
       if (journal_ && !journal_->Record(task, numbers)) return FailJournal();
       reports.AddTask(task, numbers);
       reports.ReportReady(StopSignal(), onWidth);
       progress.TaskFinished(described_.Costs[task], numbers.size());
     };
     const std::vector<std::size_t> left = NotFinished(selected_, finished_);
-    const TRunOutcome outcome =
-        RunTasks(request_.Scope, tasks_, left, request_.Jobs, StopSignal(), onTask);
+    TRunOutcome outcome;
+    {
+      // The progress moves every second with the running tasks' work; the
+      // ticks end before the summary is written.
+      const TProgressTicker ticker(std::chrono::seconds(1), [&] {
+        const std::lock_guard lock(screen_);
+        progress.Refresh();
+      });
+      outcome =
+          RunTasks(request_.Scope, tasks_, left, request_.Jobs, StopSignal(), onTask, &running);
+    }
     if (journal_ && journalError_.empty() && !journal_->Finish()) FailJournal();
     return Finish(outcome);
   }
@@ -171,6 +187,7 @@ class TAllWidthsRun {
   std::vector<bool> inShard_;  // by task
   std::vector<std::size_t> selected_;
   TStatusLine status_;
+  std::mutex screen_;  // the progress, the status line and the numbers, while tasks run
   bool stdoutIsTerminal_ = isatty(fileno(stdout)) != 0;
   TWidthTally tally_;
   std::unique_ptr<TRunJournal> journal_;

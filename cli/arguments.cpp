@@ -49,6 +49,7 @@ struct TRawArguments {
   std::optional<std::string_view> Base;
   std::optional<std::string_view> Power;
   bool Digits = false;
+  bool Progress = false;
   bool All = false;
   bool Merge = false;
   bool Help = false;
@@ -78,6 +79,7 @@ constexpr auto OptionTable = std::to_array<TOptionSpec>({
     {"--base", "", &TRawArguments::Base, nullptr, InAllWidths},
     {"--power", "", &TRawArguments::Power, nullptr, InAllWidths},
     {"--digits", "", nullptr, &TRawArguments::Digits, InAllWidths | InMerge},
+    {"--progress", "", nullptr, &TRawArguments::Progress, InAllWidths},
     {"--all", "", nullptr, &TRawArguments::All, InAllWidths},
     {"--merge", "", nullptr, &TRawArguments::Merge, InMerge},
     {"--help", "", nullptr, &TRawArguments::Help, InEveryMode},
@@ -250,6 +252,7 @@ TParsedArguments AllWidthsOptions(const TRawArguments& raw, unsigned defaultJobs
   options.Mode = TCliMode::AllWidths;
   options.Jobs = defaultJobs;
   options.Digits = raw.Digits;
+  options.Progress = raw.Progress;
   if (raw.Base) {
     const std::optional<long long> base = ParseIntegerIn(*raw.Base, MinBase, MaxBase);
     if (!base) return Failure(RangeError("--base", MinBase, MaxBase, *raw.Base));

@@ -25,6 +25,7 @@ struct TCliOptions {
   int Base = 10;                      // --all
   int FixedPower = 0;                 // --all: 0 when the power is the width
   bool Digits = false;                // --all: print base-Base digits, not decimal
+  bool Progress = false;              // --all: progress lines also when stderr is no terminal
   TShard Shard;                       // --all: the whole search unless --shard
   std::string Journal;                // --all: empty unless --journal
   std::vector<std::string> Journals;  // --merge

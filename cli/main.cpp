@@ -39,8 +39,9 @@ int RunSearch(const TCliOptions& options) {
   InstallStopSignalHandler();
   if (options.Mode == TCliMode::AllWidths) {
     const TSearchScope scope{options.Base, options.FixedPower, options.MaxWidth};
-    return RunAllWidths({scope, options.Jobs, options.Shard, options.Journal, options.Digits},
-                        separators);
+    return RunAllWidths(
+        {scope, options.Jobs, options.Shard, options.Journal, options.Digits, options.Progress},
+        separators);
   }
   return RunMethod(options.Method, options.Power, separators);
 }

@@ -12,11 +12,18 @@ constexpr std::string_view EraseToEndOfLine = "\x1b[K";
 
 }  // namespace
 
-TStatusLine::TStatusLine(std::FILE* stream)
-    : stream_(stream), interactive_(isatty(fileno(stream)) != 0) {}
+TStatusLine::TStatusLine(std::FILE* stream, bool logWhenNotTerminal)
+    : stream_(stream),
+      interactive_(isatty(fileno(stream)) != 0),
+      logged_(logWhenNotTerminal && !interactive_) {}
 
 void TStatusLine::Show(std::string_view text) {
   text_ = text;
+  if (logged_) {
+    Write(text_);
+    Write("\n");
+    std::fflush(stream_);
+  }
   Restore();
 }
 

@@ -9,11 +9,15 @@
 namespace varnok {
 
 // A line of progress text on a terminal, each text overwriting the last in
-// place. When the stream is not a terminal the progress is not written at
-// all; only Finish writes, a text on a line of its own.
+// place. When the stream is not a terminal the progress is not written,
+// unless asked for: then each text goes on a line of its own, for a log.
+// Finish always writes, a text on a line of its own.
 class TStatusLine final : public TProgressView {
  public:
-  explicit TStatusLine(std::FILE* stream);
+  explicit TStatusLine(std::FILE* stream, bool logWhenNotTerminal = false);
+
+  // Whether texts overwrite each other in place on a terminal.
+  bool InPlace() const { return interactive_; }
 
   void Show(std::string_view text) override;
   // Erases the shown text, so that other output can take the line.
@@ -30,6 +34,7 @@ class TStatusLine final : public TProgressView {
 
   std::FILE* stream_;
   bool interactive_;
+  bool logged_;
   bool shown_ = false;
   std::string text_;
 };

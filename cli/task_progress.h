@@ -10,36 +10,48 @@
 namespace varnok {
 
 // The progress of a run over a task list: tasks done out of the total, the
-// numbers found, the elapsed time and an estimate of the time left. The
-// estimate divides the cost still to run by the pace measured so far, the
-// estimated cost of the tasks this run has finished per second of the run.
-// The view is shown at most MaxShowsPerSecond times a second.
+// share of the work done, the tasks running included, the numbers found,
+// the elapsed time and an estimate of the time left. The estimate divides
+// the cost still to run by the pace measured so far, the estimated cost
+// this run has walked per second. The view is shown at most once an
+// interval: a quarter of a second on a terminal, half a minute in a log.
 class TTaskProgress {
  public:
   using TClock = std::function<double()>;  // seconds, steady
-  static constexpr double MaxShowsPerSecond = 4;
+  // The estimated cost of the work done inside the tasks now running.
+  using TRunningCost = std::function<double()>;
+  static constexpr double TerminalInterval = 0.25;
+  static constexpr double LogInterval = 30;
 
   TTaskProgress(TProgressView& view, TClock clock, std::size_t taskCount, double totalCost,
-                const TNumberSeparators& separators);
+                const TNumberSeparators& separators, double interval = TerminalInterval);
 
   // Tasks finished before this run (read from a journal): counted as done,
   // but not in the pace.
   void CountEarlierTasks(std::size_t tasks, std::size_t numbers, double cost);
 
-  void TaskFinished(double cost, std::size_t numbers);
+  // Where the work inside the running tasks is read from; none until given.
+  void WatchRunningTasks(TRunningCost runningCost);
 
-  // "120 of 560 tasks, 45 numbers, 3.2 seconds, about 12 seconds left".
+  void TaskFinished(double cost, std::size_t numbers);
+  // Shows the progress again if it is due, as the running tasks go on.
+  void Refresh();
+
+  // "120 of 560 tasks, 23.5% of the work, 45 numbers, 3.2 seconds, about
+  // 12 seconds left".
   std::string Text() const;
 
  private:
   void ShowIfDue();
-  std::string TimeLeftText(double elapsed) const;
+  std::string TimeLeftText(double elapsed, double running) const;
 
   TProgressView& view_;
   TClock clock_;
+  TRunningCost runningCost_;
   TNumberSeparators separators_;
   std::size_t taskCount_;
   double totalCost_;
+  double interval_;
   double start_;
   double lastShown_ = 0;
   bool shown_ = false;

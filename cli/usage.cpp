@@ -16,7 +16,7 @@ namespace {
 constexpr std::string_view HelpTemplate =
     "usage: varnok-cli [--method 1|2|3] POWER\n"
     "       varnok-cli --all [--base B] [--power P] [--max-width W] [--jobs J] [--digits]\n"
-    "                        [--shard K/N] [--journal FILE]\n"
+    "                        [--shard K/N] [--journal FILE] [--progress]\n"
     "       varnok-cli --merge [--digits] JOURNAL...\n"
     "       varnok-cli --help | --version\n"
     "\n"
@@ -48,6 +48,8 @@ constexpr std::string_view HelpTemplate =
     "  --journal FILE       record each finished part of the search in FILE; run\n"
     "                       again with the same FILE, the search goes on where it\n"
     "                       stopped and prints the whole list\n"
+    "  --progress           write the progress also when standard error is not a\n"
+    "                       terminal, as a line every 30 seconds, for a log\n"
     "  --merge JOURNAL...   print what the journals of the N shards of one search\n"
     "                       found together, once they hold every part of it\n"
     "  --help               show this text\n"

@@ -41,6 +41,17 @@ expect_one_line "$err" \
   "^7 numbers that equal the sum of the 5th powers of their digits, of 4 distinct widths from 1 to 6; searched widths 1 to 6 $seconds" \
   "varnok-cli --all --power 5"
 
+# Without a terminal, --progress writes the progress as a log: lines of
+# their own, with no carriage return or escape, before the summary.
+run_cli --all --max-width 9 --progress
+expect_status 0 "varnok-cli --all --max-width 9 --progress"
+expect_file "$out" "$expected" "varnok-cli --all --max-width 9 --progress"
+grep -q $'[\r\e]' "$err" && fail "--progress wrote a carriage return or an escape"
+grep -Eq '^0 of [0-9]+ tasks, 0\.0% of the work, 0 numbers, ' "$err" ||
+  fail "--progress wrote no first progress line: $(head -n 1 "$err")"
+tail -n 1 "$err" | grep -Eq "^31 numbers of 8 distinct widths from 1 to 9; searched widths 1 to 9 $seconds" ||
+  fail "--progress does not end with the summary: $(tail -n 1 "$err")"
+
 run_cli --all --jobs 1
 expect_status 0 "varnok-cli --all --jobs 1"
 cp "$out" "$scratch/one_job"

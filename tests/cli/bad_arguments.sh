@@ -101,6 +101,9 @@ rejects "--digits takes no value" --all --digits=yes
 rejects "--base is used only with --all" --base 12 3
 rejects "--power is used only with --all" --power=3
 rejects "--digits is used only with --all or --merge" 3 --digits
+rejects "--progress is used only with --all" 3 --progress
+rejects "--progress cannot be used with --merge" --merge --progress a.journal
+rejects "--progress takes no value" --all --progress=30
 
 jobs="--jobs must be an integer from 1 to 1024, got"
 rejects "$jobs '0'" --all --jobs 0

@@ -30,14 +30,53 @@ TEST(TaskProgress, EstimatesTheTimeLeftFromThePaceOfThisRun) {
   TRecordingProgress view;
   double now = 0;
   TTaskProgress progress(view, [&now] { return now; }, 10, 100, {",", "."});
-  EXPECT_EQ(view.Shown.back(), "0 of 10 tasks, 0 numbers, 0,0 seconds, estimating the time left");
+  EXPECT_EQ(view.Shown.back(),
+            "0 of 10 tasks, 0,0% of the work, 0 numbers, 0,0 seconds, estimating the time left");
   progress.CountEarlierTasks(4, 3, 50);
   now = 2;
   progress.TaskFinished(10, 1);
   // 10 of cost in 2 seconds; 40 left.
-  EXPECT_EQ(view.Shown.back(), "5 of 10 tasks, 4 numbers, 2,0 seconds, about 8,0 seconds left");
+  EXPECT_EQ(view.Shown.back(),
+            "5 of 10 tasks, 60,0% of the work, 4 numbers, 2,0 seconds, about 8,0 seconds left");
   now = 1000;
-  EXPECT_EQ(progress.Text(), "5 of 10 tasks, 4 numbers, 17 minutes, about 67 minutes left");
+  EXPECT_EQ(progress.Text(),
+            "5 of 10 tasks, 60,0% of the work, 4 numbers, 17 minutes, about 67 minutes left");
+}
+
+// No task ends, but the running ones move on: each refresh shows their work
+// in the share done and in the pace.
+TEST(TaskProgress, MovesWithTheWorkInsideRunningTasks) {
+  TRecordingProgress view;
+  double now = 0;
+  double running = 0;
+  TTaskProgress progress(view, [&now] { return now; }, 4, 100, {});
+  progress.WatchRunningTasks([&running] { return running; });
+  const std::vector<std::pair<double, std::string>> steps = {
+      {5, "0 of 4 tasks, 5.0% of the work, 0 numbers, 1.0 seconds, about 19.0 seconds left"},
+      {20, "0 of 4 tasks, 20.0% of the work, 0 numbers, 2.0 seconds, about 8.0 seconds left"},
+  };
+  for (const auto& [cost, text] : steps) {
+    now += 1;
+    running = cost;
+    progress.Refresh();
+    EXPECT_EQ(view.Shown.back(), text);
+  }
+  EXPECT_EQ(view.Shown.size(), 3u);
+}
+
+// In a log a line every half minute is enough, however often tasks end or
+// the line is refreshed.
+TEST(TaskProgress, ShowsInALogEveryHalfMinute) {
+  TRecordingProgress view;
+  double now = 0;
+  TTaskProgress progress(
+      view, [&now] { return now; }, 1000, 1000, {}, TTaskProgress::LogInterval);
+  for (int tenth = 1; tenth <= 1000; ++tenth) {  // 100 seconds
+    now = tenth / 10.0;
+    if (tenth % 3 == 0) progress.TaskFinished(1, 0);
+    progress.Refresh();
+  }
+  EXPECT_EQ(view.Shown.size(), 4u);  // at 0, 30, 60 and 90 seconds
 }
 
 TEST(DurationText, NamesTheUnitThatReadsBest) {
