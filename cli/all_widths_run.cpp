@@ -4,6 +4,7 @@
 #include <cstring>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -109,12 +110,15 @@ class TAllWidthsRun {
     const std::vector<std::size_t> left = NotFinished(selected_, finished_);
     TRunOutcome outcome;
     {
-      // The progress moves every second with the running tasks' work; the
-      // ticks end before the summary is written.
-      const TProgressTicker ticker(std::chrono::seconds(1), [&] {
-        const std::lock_guard lock(screen_);
-        progress.Refresh();
-      });
+      // Where progress is shown, it moves every second with the running
+      // tasks' work; the ticks end before the summary is written.
+      std::optional<TProgressTicker> ticker;
+      if (status_.ShowsProgress()) {
+        ticker.emplace(std::chrono::seconds(1), [&] {
+          const std::lock_guard lock(screen_);
+          progress.Refresh();
+        });
+      }
       outcome =
           RunTasks(request_.Scope, tasks_, left, request_.Jobs, StopSignal(), onTask, &running);
     }

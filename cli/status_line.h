@@ -18,6 +18,8 @@ class TStatusLine final : public TProgressView {
 
   // Whether texts overwrite each other in place on a terminal.
   bool InPlace() const { return interactive_; }
+  // Whether Show writes anything.
+  bool ShowsProgress() const { return interactive_ || logged_; }
 
   void Show(std::string_view text) override;
   // Erases the shown text, so that other output can take the line.

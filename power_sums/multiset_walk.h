@@ -40,12 +40,16 @@ class TMultisetWalk {
   using TMultiple = typename TPlan::TMultiple;
   using TTally = typename TFormat::TTally;
 
-  // When `reached` is given, the walk stores there, at its top level only,
-  // the count of the digit B - 3 it is trying: the multisets with fewer of
-  // that digit are behind it. Any thread may read it, for progress.
+  // When `reached` is given, the walk stores there the count of the digit
+  // B - 3 it has come to, as it enters a branch of that count: the
+  // multisets with fewer of that digit are behind it. Any thread may read
+  // it, for progress.
   TMultisetWalk(const TPlan& plan, const std::atomic<bool>& stop,
                 std::atomic<int>* reached = nullptr)
-      : plan_(plan), stop_(stop), reached_(reached) {}
+      : plan_(plan),
+        stop_(stop),
+        reached_(reached),
+        reachedDigit_(reached != nullptr ? plan.Base - 3 : -2) {}
 
   // Walks the multisets with the given counts of the digits B - 1 and B - 2,
   // appending each solution's base-B digit text to `found`; answers false
@@ -70,7 +74,7 @@ class TMultisetWalk {
     if (IsPastRange(branch.Sum) || !GapCanClose(top - 2, remaining, branch.Gap)) return true;
     const bool holdsSolutions =
         SettleSharedPrefix(top - 2, plan_.Multiple(top - 2, remaining), remaining, {}, branch);
-    if (holdsSolutions) Descend<true>(top - 2, remaining, branch);
+    if (holdsSolutions) Descend(top - 2, remaining, branch);
     return !stopped_;
   }
 
@@ -128,13 +132,14 @@ class TMultisetWalk {
   }
 
   // Counts of the digits above `digit` are chosen; `remaining` digits, each
-  // at most `digit`, are still to come, those of the prefix among them. The
-  // top level, the first digit below the task's two, reports its counts.
-  template <bool TopLevel = false>
+  // at most `digit`, are still to come, those of the prefix among them.
   void Descend(int digit, int remaining, const TBranch& branch) {
     if (stop_.load(std::memory_order_relaxed)) {
       stopped_ = true;
       return;
+    }
+    if (digit + 1 == reachedDigit_) {
+      reached_->store(counts_[static_cast<std::size_t>(digit + 1)], std::memory_order_relaxed);
     }
     if (digit == 0) {
       counts_[0] = remaining;
@@ -156,11 +161,8 @@ class TMultisetWalk {
     for (int extra = 0, gap = branch.Gap; extra <= free;
          ++extra, ++multiple, --span, gap = AddGaps(gap, gapStep)) {
       ++tried.Count;
-      const int count = fewest + extra;
-      if constexpr (TopLevel) {
-        if (reached_ != nullptr) reached_->store(count, std::memory_order_relaxed);
-      }
       if (!GapCanClose(*span, gap)) continue;  // step 2
+      const int count = fewest + extra;
       const TTally headroom = branch.Headroom + TFormat::HeadroomOf(digit, count);
       if (testsBand &&
           BandOverflows(band, branch.Prefix, digit, *multiple, *span, headroom, remaining - count))
@@ -378,6 +380,7 @@ class TMultisetWalk {
   bool stopped_ = false;
   std::uint64_t choices_ = 0;
   std::atomic<int>* reached_;
+  int reachedDigit_;  // B - 3 when there is a `reached` to store to
 };
 
 }  // namespace varnok
