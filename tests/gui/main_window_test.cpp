@@ -440,6 +440,7 @@ void TForm1Test::escapeStopsRun_data() {
   QTest::newRow("on the method button") << "Button2";
   QTest::newRow("on the results") << "Memo1";
   QTest::newRow("on the description") << "Memo5";
+  QTest::newRow("on the power box") << "SpinEdit1";
   QTest::newRow("on STOP") << "Stopbtn";
 }
 
