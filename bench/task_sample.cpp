@@ -13,6 +13,8 @@
 // better one when time follows the cost). Each estimate comes with its
 // standard error. A sampled task also builds its width's plan, which a whole
 // run builds once per width; on tasks this small that overstates the time.
+// With SAMPLE 0 it prints only the number of tasks and their total estimated
+// cost, for bases too large to sample.
 
 #include <algorithm>
 #include <atomic>
@@ -61,6 +63,9 @@ std::vector<TSampled> RunSample(const TSearchScope& scope, const std::vector<TTa
   const auto work = [&] {
     for (std::size_t at = next++; at < sample.size(); at = next++) {
       timed[at] = {sample[at], TimeTask(scope, tasks, sample[at])};
+      // As it goes, so that a sample cut short still tells something.
+      std::fprintf(stderr, "task %zu: cost %.4g, %.3f core seconds\n", sample[at],
+                   tasks[sample[at]].Cost, timed[at].Seconds);
     }
   };
   std::vector<std::thread> helpers;
@@ -68,6 +73,12 @@ std::vector<TSampled> RunSample(const TSearchScope& scope, const std::vector<TTa
   work();
   for (std::thread& helper : helpers) helper.join();
   return timed;
+}
+
+double TotalCost(const std::vector<TTask>& tasks) {
+  double total = 0;
+  for (const TTask& task : tasks) total += task.Cost;
+  return total;
 }
 
 void Report(const std::vector<TTask>& tasks, const std::vector<TSampled>& timed) {
@@ -78,8 +89,7 @@ void Report(const std::vector<TTask>& tasks, const std::vector<TSampled>& timed)
     seconds += one.Seconds;
     cost += tasks[one.Task].Cost;
   }
-  double totalCost = 0;
-  for (const TTask& task : tasks) totalCost += task.Cost;
+  const double totalCost = TotalCost(tasks);
   const double mean = seconds / n, rate = seconds / cost;
   double meanSpread = 0, ratioSpread = 0;
   for (const TSampled& one : timed) {
@@ -91,8 +101,8 @@ void Report(const std::vector<TTask>& tasks, const std::vector<TSampled>& timed)
   const double meanEstimate = all * mean, meanError = all * std::sqrt(meanSpread) * finite;
   const double ratioEstimate = rate * totalCost;
   const double ratioError = all * std::sqrt(ratioSpread) * finite;
-  std::printf("tasks %zu, sampled %zu, sample core seconds %.1f\n", tasks.size(), timed.size(),
-              seconds);
+  std::printf("tasks %zu, estimated cost %.4g, sampled %zu, sample core seconds %.1f\n",
+              tasks.size(), totalCost, timed.size(), seconds);
   std::printf("mean estimate:  %.4g core-seconds = %.3g core-hours (standard error %.2g)\n",
               meanEstimate, meanEstimate / 3600, meanError / 3600);
   std::printf("ratio estimate: %.4g core-seconds = %.3g core-hours (standard error %.2g)\n",
@@ -114,6 +124,10 @@ int Main(int argc, char** argv) {
   std::vector<std::size_t> indices(tasks.size());
   std::iota(indices.begin(), indices.end(), std::size_t{0});
   std::vector<std::size_t> sample;
+  if (std::atol(argv[2]) == 0) {
+    std::printf("tasks %zu, estimated cost %.4g\n", tasks.size(), TotalCost(tasks));
+    return 0;
+  }
   const auto size = static_cast<std::size_t>(std::max(2L, std::atol(argv[2])));
   std::mt19937_64 random(std::strtoull(argv[3], nullptr, 10));
   std::sample(indices.begin(), indices.end(), std::back_inserter(sample), size, random);

@@ -119,4 +119,15 @@ expect_status 2 "scripts/campaign with an unknown setting"
 grep -q "unknown setting 'shard'" "$err" || fail "the unknown setting is not named: $(cat "$err")"
 cp "$scratch/before/campaign.conf" "$folder/campaign.conf"
 diff -r "$scratch/before" "$folder" >&2 || fail "a refused run changed the campaign"
+
+# A working journal of another search is never stored, however long it is.
+rm "$folder/work/part1.journal"
+"$cli" --all --base 10 --jobs 1 --journal "$folder/work/part1.journal" >/dev/null 2>&1
+status=0
+"$script" "$base" --sync >/dev/null 2>"$err" </dev/null || status=$?
+expect_status 1 "scripts/campaign --sync with a journal of another search"
+grep -q "part1.journal is not shard 1 of 6 of varnok-cli --all --base $base; it is not stored$" "$err" ||
+  fail "the journal of another search is not named: $(cat "$err")"
+cmp -s "$scratch/before/part1.journal.xz" "$folder/part1.journal.xz" ||
+  fail "the journal of another search was stored"
 finish
