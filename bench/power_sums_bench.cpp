@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "power_sums/detail/width_engine.h"
 #include "power_sums/power_sums.h"
-#include "power_sums/width_engine.h"
 
 namespace varnok {
 namespace {

@@ -20,7 +20,6 @@
 #include "cli/task_progress.h"
 #include "cli/width_tally.h"
 #include "power_sums/power_sums.h"
-#include "power_sums/width_reports.h"
 #include "runs/run_journal.h"
 #include "runs/search_tasks.h"
 #include "search/run_frame.h"

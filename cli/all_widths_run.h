@@ -2,8 +2,7 @@
 
 #include <string>
 
-#include "power_sums/search_scope.h"
-#include "power_sums/shards.h"
+#include "power_sums/power_sums.h"
 #include "search/search_view.h"
 
 namespace varnok {

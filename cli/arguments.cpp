@@ -31,7 +31,7 @@
 #include <vector>
 
 #include "cli/quoted_argument.h"
-#include "power_sums/search_scope.h"
+#include "power_sums/power_sums.h"
 #include "search/run_frame.h"
 
 namespace varnok {

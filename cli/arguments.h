@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "power_sums/shards.h"
+#include "power_sums/power_sums.h"
 
 namespace varnok {
 

@@ -1,6 +1,6 @@
 #include "cli/number_lines.h"
 
-#include "power_sums/number_text.h"
+#include "power_sums/power_sums.h"
 
 namespace varnok {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "cli/arguments.h"
-#include "power_sums/search_scope.h"
+#include "power_sums/power_sums.h"
 #include "search/run_frame.h"
 
 namespace varnok {

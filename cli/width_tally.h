@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "power_sums/search_scope.h"
+#include "power_sums/power_sums.h"
 #include "search/search_view.h"
 
 namespace varnok {

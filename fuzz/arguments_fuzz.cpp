@@ -17,7 +17,7 @@
 #include "cli/format_characters.h"
 #include "cli/quoted_argument.h"
 #include "fuzz/fuzz_check.h"
-#include "power_sums/search_scope.h"
+#include "power_sums/power_sums.h"
 #include "search/run_frame.h"
 
 namespace varnok::fuzz {

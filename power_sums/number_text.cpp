@@ -1,4 +1,4 @@
-#include "power_sums/number_text.h"
+#include "power_sums/power_sums.h"
 
 #include <gmpxx.h>
 

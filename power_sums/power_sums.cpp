@@ -1,4 +1,5 @@
 #include "power_sums/power_sums.h"
+#include "power_sums/detail/thread_start.h"
 
 #include <algorithm>
 #include <memory>
@@ -7,8 +8,7 @@
 #include <optional>
 #include <utility>
 
-#include "power_sums/width_engine.h"
-#include "power_sums/width_reports.h"
+#include "power_sums/detail/width_engine.h"
 
 namespace varnok {
 
@@ -135,6 +135,18 @@ TRunOutcome FindPowerSums(const TSearchScope& scope, unsigned jobs, const std::a
   reports.ReportReady(stop, onWidth);  // widths without tasks at the end
   outcome.Completed = outcome.Completed && !stop.load();
   return outcome;
+}
+
+TRunOutcome RunTasks(const TSearchScope& scope, const std::vector<TTask>& tasks,
+                     std::span<const std::size_t> selected, unsigned jobs,
+                     const std::atomic<bool>& stop, const TTaskFinished& onTaskFinished,
+                     TRunningWork* running) {
+  return RunTasks(scope, tasks, selected, jobs, stop, onTaskFinished, running, StartThread);
+}
+
+TRunOutcome FindPowerSums(const TSearchScope& scope, unsigned jobs, const std::atomic<bool>& stop,
+                          const TWidthFinished& onWidth) {
+  return FindPowerSums(scope, jobs, stop, onWidth, StartThread);
 }
 
 }  // namespace varnok

@@ -1,6 +1,6 @@
-#include "power_sums/search_scope.h"
+#include "power_sums/power_sums.h"
 
-#include "power_sums/big_integer.h"
+#include "power_sums/detail/big_integer.h"
 
 namespace varnok {
 

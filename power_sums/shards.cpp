@@ -1,4 +1,4 @@
-#include "power_sums/shards.h"
+#include "power_sums/power_sums.h"
 
 #include <algorithm>
 #include <numeric>

@@ -1,9 +1,9 @@
-#include "power_sums/task_list.h"
+#include "power_sums/power_sums.h"
 
 #include <algorithm>
 #include <stdexcept>
 
-#include "power_sums/big_integer.h"
+#include "power_sums/detail/big_integer.h"
 
 namespace varnok {
 

@@ -1,8 +1,6 @@
-#include "power_sums/width_reports.h"
+#include "power_sums/power_sums.h"
 
 #include <algorithm>
-
-#include "power_sums/number_text.h"
 
 namespace varnok {
 

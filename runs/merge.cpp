@@ -5,8 +5,7 @@
 #include <set>
 #include <utility>
 
-#include "power_sums/number_text.h"
-#include "power_sums/shards.h"
+#include "power_sums/power_sums.h"
 #include "runs/journal.h"
 
 namespace varnok {

@@ -4,9 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "power_sums/search_scope.h"
-#include "power_sums/shards.h"
-#include "power_sums/task_list.h"
+#include "power_sums/power_sums.h"
 #include "runs/journal_format.h"
 
 namespace varnok {

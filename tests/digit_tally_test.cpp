@@ -1,7 +1,7 @@
-#include "power_sums/digit_tally.h"
-#include "power_sums/packed_digits.h"
-#include "power_sums/split_tally.h"
-#include "power_sums/window_tally.h"
+#include "power_sums/detail/digit_tally.h"
+#include "power_sums/detail/packed_digits.h"
+#include "power_sums/detail/split_tally.h"
+#include "power_sums/detail/window_tally.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "power_sums/packed_digits.h"
+#include "power_sums/detail/packed_digits.h"
 #include "tests/packed_digits_text.h"
 
 namespace varnok {

@@ -1,4 +1,4 @@
-#include "power_sums/packed_digits.h"
+#include "power_sums/detail/packed_digits.h"
 #include "tests/packed_digits_text.h"
 
 #include <gtest/gtest.h>

@@ -11,9 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "power_sums/detail/thread_start.h"
 #include "power_sums/power_sums.h"
-#include "power_sums/search_scope.h"
-#include "power_sums/task_list.h"
 
 namespace varnok {
 namespace {

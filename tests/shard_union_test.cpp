@@ -5,9 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "power_sums/number_text.h"
 #include "power_sums/power_sums.h"
-#include "power_sums/shards.h"
 #include "runs/search_tasks.h"
 
 namespace varnok {

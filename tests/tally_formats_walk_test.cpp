@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "power_sums/digit_tally.h"
-#include "power_sums/multiset_walk.h"
+#include "power_sums/detail/digit_tally.h"
+#include "power_sums/detail/multiset_walk.h"
 
 namespace varnok {
 namespace {

@@ -7,9 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "power_sums/detail/width_engine.h"
 #include "power_sums/power_sums.h"
-#include "power_sums/shards.h"
-#include "power_sums/width_engine.h"
 #include "tests/complete_search_runs.h"
 #include "tests/digit_oracle.h"
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "power_sums/packed_digits.h"
+#include "power_sums/detail/packed_digits.h"
 #include "tests/packed_digits_text.h"
 
 namespace varnok {

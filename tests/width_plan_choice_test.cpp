@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "power_sums/width_engine.h"
+#include "power_sums/detail/width_engine.h"
 
 namespace varnok {
 namespace {

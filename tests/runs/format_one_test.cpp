@@ -8,8 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "power_sums/shards.h"
-#include "power_sums/task_list.h"
+#include "power_sums/power_sums.h"
 #include "runs/journal.h"
 #include "runs/merge.h"
 #include "runs/run_journal.h"

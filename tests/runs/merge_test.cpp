@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "power_sums/shards.h"
+#include "power_sums/power_sums.h"
 #include "runs/journal.h"
 
 namespace varnok {

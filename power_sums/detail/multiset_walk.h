@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "power_sums/width_plan.h"
+#include "power_sums/detail/width_plan.h"
 
 namespace varnok {
 

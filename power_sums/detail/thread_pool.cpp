@@ -1,4 +1,4 @@
-#include "power_sums/thread_pool.h"
+#include "power_sums/detail/thread_pool.h"
 
 #include <system_error>
 #include <utility>

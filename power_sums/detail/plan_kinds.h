@@ -9,11 +9,11 @@
 #include <tuple>
 #include <vector>
 
-#include "power_sums/digit_tally.h"
-#include "power_sums/packed_digits.h"
-#include "power_sums/search_scope.h"
-#include "power_sums/split_tally.h"
-#include "power_sums/width_engine.h"
+#include "power_sums/detail/digit_tally.h"
+#include "power_sums/detail/packed_digits.h"
+#include "power_sums/detail/split_tally.h"
+#include "power_sums/detail/width_engine.h"
+#include "power_sums/power_sums.h"
 
 namespace varnok {
 

@@ -7,8 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "power_sums/search_scope.h"
-#include "power_sums/task_list.h"
+#include "power_sums/power_sums.h"
 
 namespace varnok {
 

@@ -1,12 +1,12 @@
-#include "power_sums/width_engine.h"
+#include "power_sums/detail/width_engine.h"
 
 #include <algorithm>
 #include <stdexcept>
 #include <tuple>
 #include <type_traits>
 
-#include "power_sums/number_text.h"
-#include "power_sums/plan_kinds.h"
+#include "power_sums/detail/plan_kinds.h"
+#include "power_sums/power_sums.h"
 
 namespace varnok {
 

@@ -1,4 +1,4 @@
-#include "power_sums/width_walker.h"
+#include "power_sums/detail/width_walker.h"
 
 namespace varnok {
 

@@ -7,10 +7,10 @@
 #include <type_traits>
 #include <vector>
 
-#include "power_sums/big_integer.h"
-#include "power_sums/packed_digits.h"
-#include "power_sums/search_scope.h"
-#include "power_sums/window_tally.h"
+#include "power_sums/detail/big_integer.h"
+#include "power_sums/detail/packed_digits.h"
+#include "power_sums/detail/window_tally.h"
+#include "power_sums/power_sums.h"
 
 namespace varnok {
 

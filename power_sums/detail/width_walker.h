@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "power_sums/multiset_walk.h"
-#include "power_sums/plan_kinds.h"
-#include "power_sums/width_engine.h"
+#include "power_sums/detail/multiset_walk.h"
+#include "power_sums/detail/plan_kinds.h"
+#include "power_sums/detail/width_engine.h"
 
 namespace varnok {
 
