@@ -28,14 +28,9 @@ std::uint64_t ChoicesOf(const TSearchScope& scope) {
   return choices;
 }
 
-// The whole search of base range(0), power range(1) (0: the width), on
-// range(2) threads (0: all hardware threads), through FindPowerSums: task
-// list, plans, threads and the in-order report included. Reports the numbers
-// found and the digit counts tried.
-void BM_CompleteSearch(benchmark::State& state) {
-  const TSearchScope scope =
-      CompleteSearch(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-  const auto jobs = static_cast<unsigned>(state.range(2));
+// Times the search, task list, plans, threads and the in-order report
+// included, and reports the numbers found and the digit counts tried.
+void TimeSearch(benchmark::State& state, const TSearchScope& scope, unsigned jobs) {
   const std::atomic<bool> stop{false};
   std::size_t found = 0;
   for (auto _ : state) {
@@ -49,11 +44,36 @@ void BM_CompleteSearch(benchmark::State& state) {
   state.counters["choices"] = choices;
 }
 
+// The whole search of base range(0), power range(1) (0: the width), on
+// range(2) threads (0: all hardware threads), through FindPowerSums.
+void BM_CompleteSearch(benchmark::State& state) {
+  const TSearchScope scope =
+      CompleteSearch(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  TimeSearch(state, scope, static_cast<unsigned>(state.range(2)));
+}
+
 BENCHMARK(BM_CompleteSearch)
     ->ArgNames({"base", "power", "jobs"})
     ->ArgsProduct({{2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, {0}, {1, 0}})
     ->Args({12, 0, 0})
     ->Args({13, 0, 0})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// The widths 1 to range(1) of base range(0), power = width, on range(2)
+// threads: the first widths of a base whose whole search takes days. Base
+// 17 up to 22 digits is the measure the wide bases' speed is set by.
+void BM_FirstWidths(benchmark::State& state) {
+  const TSearchScope scope{static_cast<int>(state.range(0)), 0, static_cast<int>(state.range(1))};
+  TimeSearch(state, scope, static_cast<unsigned>(state.range(2)));
+}
+
+BENCHMARK(BM_FirstWidths)
+    ->ArgNames({"base", "width", "jobs"})
+    ->Args({17, 22, 4})
+    ->Args({17, 26, 4})
+    ->Args({17, 22, 1})
+    ->Args({16, 22, 1})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

@@ -40,7 +40,8 @@ TEST_P(TaskListPinTest, TasksKeysAndShardsAreAsTheJournalsRecordThem) {
 
 INSTANTIATE_TEST_SUITE_P(Bases, TaskListPinTest,
                          testing::Values(TPinnedList{10, 16776, 0x43817303u, 65, 0x812d4a25u},
-                                         TPinnedList{16, 127445, 0xae14a1fcu, 497, 0x4b9c32f2u}),
+                                         TPinnedList{16, 127445, 0xae14a1fcu, 497, 0x4b9c32f2u},
+                                         TPinnedList{17, 164026, 0xde5cd4bfu, 641, 0x29d719aeu}),
                          [](const auto& param) {
                            return "Base" + std::to_string(param.param.Base);
                          });
