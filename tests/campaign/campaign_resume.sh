@@ -97,6 +97,11 @@ grep -q "the search is complete: 6 shards, " "$folder/README.md" || fail "the RE
 awk -F'\t' 'NR > 1 && $8 == 15 { found = 1 } END { exit !found }' "$folder/core-time.tsv" ||
   fail "the job log has no shard stopped by SIGTERM"
 
+status=0
+"$script" --help >"$out" 2>"$err" || status=$?
+expect_status 0 "scripts/campaign --help"
+grep -q "^usage: scripts/campaign BASE \[--power P\]" "$out" || fail "--help shows no usage: $(cat "$out")"
+
 # Refused with exit status 2, the campaign unchanged.
 cp -r "$folder" "$scratch/before"
 while read -r arguments; do
