@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # scripts/campaign on a small campaign in a scratch folder. Stopped by SIGTERM
 # while its shards run, it exits 143, leaves no shard running and every stored
-# journal whole. Taken up on another machine from the stored journals alone and
+# journal whole; stopped by Ctrl-C, the same with 130. Taken up on another machine from the stored journals alone and
 # lost there (every process killed by SIGKILL), it keeps what was stored. Run
 # again, it completes to exactly the list one whole run prints, in decimal and
 # in digits, checked, with its README. A second run of the same campaign and
@@ -17,9 +17,11 @@ folder=$VARNOK_CAMPAIGNS/base$base
 "$cli" --all --base "$base" >"$scratch/whole" 2>/dev/null
 "$cli" --all --base "$base" --digits >"$scratch/whole-digits" 2>/dev/null
 
-# In a session of its own, so that everything it starts can be found again.
+# In a session of its own, so that everything it starts can be found again,
+# with SIGINT as a terminal's foreground job has it (a shell starts background
+# commands with it ignored).
 start_campaign() {  # argument...
-  setsid "$script" "$base" "$@" >"$out" 2>"$err" </dev/null &
+  env --default-signal=INT setsid "$script" "$base" "$@" >"$out" 2>"$err" </dev/null &
   pid=$!
 }
 session_processes() {  # the living ones
@@ -54,6 +56,20 @@ grep -q "^campaign: stopped by SIGTERM; the journals are stored$" "$err" ||
 sleep 0.2
 [ -z "$(session_processes)" ] || fail "processes left running after SIGTERM: $(session_processes)"
 expect_store_whole "SIGTERM"
+after_term=$(stored_records)
+
+# Ctrl-C at a terminal: SIGINT to the whole foreground process group.
+start_campaign --cores 2
+until [ "$(stored_records)" -gt "$after_term" ] || ! kill -0 "$pid" 2>/dev/null; do sleep 0.1; done
+kill -INT -- "-$pid"
+status=0
+wait "$pid" 2>/dev/null || status=$?
+expect_status 130 "scripts/campaign $base, then Ctrl-C"
+grep -q "^campaign: stopped by SIGINT; the journals are stored$" "$err" ||
+  fail "no word of the stop by Ctrl-C: $(cat "$err")"
+sleep 0.2
+[ -z "$(session_processes)" ] || fail "processes left running after Ctrl-C: $(session_processes)"
+expect_store_whole "Ctrl-C"
 after_term=$(stored_records)
 
 # Another machine: the stored journals, no working copies. Lost in mid-run.
