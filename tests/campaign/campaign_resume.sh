@@ -97,7 +97,10 @@ status=0
 expect_status 0 "scripts/campaign $base --status"
 grep -Eq "^campaign base$base \(6 shards\): [0-9]+ of [0-9]+ tasks done \([0-9]+ %\), [0-5] of 6 shards complete$" "$out" ||
   fail "the status does not say how far the campaign is: $(cat "$out")"
-grep -Eq "^core-hours spent: [0-9]+\.[0-9]{2} on 1 machine$" "$out" || fail "no core-hours: $(cat "$out")"
+grep -Eq "^core-hours spent: [0-9]+\.[0-9]{2} on 1 machine \(processor time; the shards ran for [0-9]+\.[0-9]{2} hours\)$" "$out" ||
+  fail "no core-hours: $(cat "$out")"
+[ "$(awk -F'\t' 'NR > 1 && $4 > 0' "$folder/processor-time.tsv" | wc -l)" -ge 2 ] ||
+  fail "the processor time of the shard runs is not logged: $(cat "$folder/processor-time.tsv")"
 grep -q "^time left at the pace so far" "$out" || fail "no time left: $(cat "$out")"
 
 for round in completes "again, complete"; do
