@@ -37,11 +37,26 @@ std::string ListProblem(const TJournalSearch& search, const std::optional<TSearc
 }
 
 // "2, 4 and 7".
+// "2", "2 and 4", "2, 4 and 9", with a run of three or more shards written as
+// "7 to 1024", so that a campaign barely begun is still read at a glance.
 std::string ListOfShards(const std::vector<int>& shards) {
+  std::vector<std::string> items;
+  for (std::size_t first = 0; first < shards.size();) {
+    std::size_t last = first;
+    while (last + 1 < shards.size() && shards[last + 1] == shards[last] + 1) ++last;
+    if (last - first >= 2) {
+      items.push_back(std::to_string(shards[first]) + " to " + std::to_string(shards[last]));
+    } else {
+      for (std::size_t place = first; place <= last; ++place) {
+        items.push_back(std::to_string(shards[place]));
+      }
+    }
+    first = last + 1;
+  }
   std::string text;
-  for (std::size_t place = 0; place < shards.size(); ++place) {
-    if (place > 0) text += place + 1 == shards.size() ? " and " : ", ";
-    text += std::to_string(shards[place]);
+  for (std::size_t place = 0; place < items.size(); ++place) {
+    if (place > 0) text += place + 1 == items.size() ? " and " : ", ";
+    text += items[place];
   }
   return text;
 }

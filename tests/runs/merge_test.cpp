@@ -90,6 +90,9 @@ TEST(MergeJournals, NamesTheMissingShardsAndTasks) {
        "3 of 10 tasks are missing: no journal of shard 4; shard 3 lacks 1 task"},
       {{JournalOfShard(1, 2, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}), JournalOfShard(2, 2)},
        "5 of 10 tasks are missing: shard 1 lacks 5 tasks"},
+      {{JournalOfShard(1, 7), JournalOfShard(5, 7)},
+       "7 of 10 tasks are missing: no journal of shards 2 to 4, 6 and 7"},
+      {{JournalOfShard(3, 6)}, "8 of 10 tasks are missing: no journal of shards 1, 2 and 4 to 6"},
   };
   for (const auto& [journals, missing] : cases) {
     const TMerged merged = Merge(journals);
