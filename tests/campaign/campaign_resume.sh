@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # scripts/campaign on a small campaign in a scratch folder. Stopped by SIGTERM
 # while its shards run, it exits 143, leaves no shard running and every stored
-# journal whole; stopped by Ctrl-C, the same with 130. Taken up on another machine from the stored journals alone and
+# journal whole; stopped by Ctrl-C, the same with 130, also in the midst of
+# a store. Taken up on another machine from the stored journals alone and
 # lost there (every process killed by SIGKILL), it keeps what was stored. Run
 # again, it completes to exactly the list one whole run prints, in decimal and
 # in digits, checked, with its README. A second run of the same campaign and
@@ -58,18 +59,41 @@ sleep 0.2
 expect_store_whole "SIGTERM"
 after_term=$(stored_records)
 
-# Ctrl-C at a terminal: SIGINT to the whole foreground process group.
+# Ctrl-C at a terminal, once the command succeeds: SIGINT to the whole
+# foreground process group. The campaign ends by it, its journals stored.
+expect_stop_by_ctrl_c() {  # when, command...
+  local when=$1
+  shift
+  until "$@" || ! kill -0 "$pid" 2>/dev/null; do sleep 0.01; done
+  kill -INT -- "-$pid"
+  status=0
+  wait "$pid" 2>/dev/null || status=$?
+  expect_status 130 "scripts/campaign $base, then Ctrl-C $when"
+  grep -q "^campaign: stopped by SIGINT; the journals are stored$" "$err" ||
+    fail "no word of the stop by Ctrl-C $when: $(cat "$err")"
+  sleep 0.2
+  [ -z "$(session_processes)" ] || fail "processes left running after Ctrl-C $when: $(session_processes)"
+  expect_store_whole "Ctrl-C $when"
+}
+stored_more_than() {  # records
+  [ "$(stored_records)" -gt "$1" ]
+}
+
 start_campaign --cores 2
-until [ "$(stored_records)" -gt "$after_term" ] || ! kill -0 "$pid" 2>/dev/null; do sleep 0.1; done
-kill -INT -- "-$pid"
-status=0
-wait "$pid" 2>/dev/null || status=$?
-expect_status 130 "scripts/campaign $base, then Ctrl-C"
-grep -q "^campaign: stopped by SIGINT; the journals are stored$" "$err" ||
-  fail "no word of the stop by Ctrl-C: $(cat "$err")"
-sleep 0.2
-[ -z "$(session_processes)" ] || fail "processes left running after Ctrl-C: $(session_processes)"
-expect_store_whole "Ctrl-C"
+expect_stop_by_ctrl_c "as shards run" stored_more_than "$after_term"
+
+# An mv that takes its time to store a journal, so that Ctrl-C comes in the
+# midst of a store.
+mkdir "$scratch/slow"
+cat >"$scratch/slow/mv" <<'MV'
+#!/usr/bin/env bash
+case ${!#} in *.journal.xz) touch "$STORE_BEGUN" && sleep 0.5 ;; esac
+exec /bin/mv "$@"
+MV
+chmod +x "$scratch/slow/mv"
+export STORE_BEGUN=$scratch/store-begun
+PATH=$scratch/slow:$PATH start_campaign --cores 2
+expect_stop_by_ctrl_c "as it stores a journal" test -f "$STORE_BEGUN"
 after_term=$(stored_records)
 
 # Another machine: the stored journals, no working copies. Lost in mid-run.
