@@ -63,7 +63,7 @@ class TMultisetWalk {
     counts_[static_cast<std::size_t>(top - 1)] = nextCount;
     TBranch branch{
         plan_.Multiple(top, topCount).Digits,
-        {0, 0},
+        {},
         TFormat::HeadroomOf(top, topCount) + TFormat::HeadroomOf(top - 1, nextCount),
         AddGaps(plan_.Multiple(top, topCount).Gap, plan_.Multiple(top - 1, nextCount).Gap)};
     branch.Sum.Add(plan_.Multiple(top - 1, nextCount).Digits, plan_.Packing);
