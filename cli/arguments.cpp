@@ -62,7 +62,7 @@ enum TModeBit : unsigned { InMethodRun = 1, InAllWidths = 2, InMerge = 4, InEver
 
 // One option: its names, where the scanner puts it (a value or a flag), and
 // the modes that take it.
-struct TOptionSpec {
+struct TOptionRow {
   std::string_view Name;
   std::string_view ShortName;  // empty when it has none
   std::optional<std::string_view> TRawArguments::*Value = nullptr;
@@ -70,7 +70,7 @@ struct TOptionSpec {
   unsigned Modes = 0;
 };
 
-constexpr auto OptionTable = std::to_array<TOptionSpec>({
+constexpr auto OptionTable = std::to_array<TOptionRow>({
     {"--method", "-m", &TRawArguments::Method, nullptr, InMethodRun},
     {"--max-width", "", &TRawArguments::MaxWidth, nullptr, InAllWidths},
     {"--jobs", "", &TRawArguments::Jobs, nullptr, InAllWidths},
@@ -86,27 +86,28 @@ constexpr auto OptionTable = std::to_array<TOptionSpec>({
     {"--version", "", nullptr, &TRawArguments::Version, InEveryMode},
 });
 
-const TOptionSpec* FindOption(std::string_view name) {
-  const auto found = std::find_if(OptionTable.begin(), OptionTable.end(), [name](const auto& spec) {
-    return name == spec.Name || (!spec.ShortName.empty() && name == spec.ShortName);
-  });
+const TOptionRow* FindOption(std::string_view name) {
+  const auto found =
+      std::find_if(OptionTable.begin(), OptionTable.end(), [name](const auto& option) {
+        return name == option.Name || (!option.ShortName.empty() && name == option.ShortName);
+      });
   return found == OptionTable.end() ? nullptr : &*found;
 }
 
-bool IsGiven(const TRawArguments& raw, const TOptionSpec& spec) {
-  return spec.Value != nullptr ? (raw.*spec.Value).has_value() : raw.*spec.Flag;
+bool IsGiven(const TRawArguments& raw, const TOptionRow& option) {
+  return option.Value != nullptr ? (raw.*option.Value).has_value() : raw.*option.Flag;
 }
 
 // The first option given that the mode does not take, as an error; empty
 // when there is none.
 std::string RefusedInMode(const TRawArguments& raw, TModeBit mode) {
-  for (const TOptionSpec& spec : OptionTable) {
-    if (!IsGiven(raw, spec) || (spec.Modes & mode) != 0) continue;
-    const std::string name(spec.Name);
+  for (const TOptionRow& option : OptionTable) {
+    if (!IsGiven(raw, option) || (option.Modes & mode) != 0) continue;
+    const std::string name(option.Name);
     if (mode == InAllWidths) return name + " cannot be used with --all";
     if (mode == InMerge) return name + " cannot be used with --merge";
     return name + " is used only with " +
-           ((spec.Modes & InMerge) != 0 ? "--all or --merge" : "--all");
+           ((option.Modes & InMerge) != 0 ? "--all or --merge" : "--all");
   }
   return {};
 }
@@ -173,13 +174,13 @@ class TArgumentScanner {
     std::optional<std::string_view> inlineValue;
     if (equals != std::string_view::npos) inlineValue = arg.substr(equals + 1);
 
-    const TOptionSpec* spec = FindOption(name);
-    if (spec == nullptr) {
+    const TOptionRow* option = FindOption(name);
+    if (option == nullptr) {
       error_ = "unknown option " + QuotedArgument(arg);
-    } else if (spec->Value != nullptr) {
-      TakeValue(name, inlineValue, raw_.*spec->Value);
+    } else if (option->Value != nullptr) {
+      TakeValue(name, inlineValue, raw_.*option->Value);
     } else {
-      TakeFlag(name, inlineValue, raw_.*spec->Flag);
+      TakeFlag(name, inlineValue, raw_.*option->Flag);
     }
   }
 
