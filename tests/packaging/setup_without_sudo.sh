@@ -16,10 +16,12 @@ bin=$scratch/bin
 mkdir -p "$bin"
 for tool in bash env grep id; do ln -s "$(command -v "$tool")" "$bin/$tool"; done
 printf '#!/bin/sh\nexit 1\n' >"$bin/dpkg-query"
+# A copy of the script, since the user may not reach into the checkout.
+cp "$setup" "$scratch/setup"
 chmod -R a+rX "$scratch"
 
 status=0
-"${as_user[@]}" env -i PATH="$bin" bash "$setup" \
+"${as_user[@]}" env -i PATH="$bin" bash "$scratch/setup" \
   >"$out" 2>"$err" </dev/null || status=$?
 expect_status 1 "scripts/setup as a user without sudo"
 [ -s "$out" ] && { cat "$out" >&2; fail "scripts/setup wrote to standard output"; }
