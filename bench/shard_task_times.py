@@ -3,6 +3,7 @@
 
   shard_task_times.py watch WORK_FOLDER ROWS.tsv
   shard_task_times.py report BASE ROWS.tsv
+  shard_task_times.py choices BASE [--rows ROWS.tsv] JOURNAL...
 
 `watch` follows the one-thread shards that run in a campaign's work folder
 (campaigns/baseB/work/), as scripts/campaign starts them: every fifth of a
@@ -18,8 +19,21 @@ began before it). Stop it with Ctrl-C.
 estimated cost (the digit multisets its two top counts leave, as the task list
 counts them): the share of the time of each band of widths, and how closely
 the estimate predicts a task's time.
+
+`choices` needs no watching: it reads the fingerprints that the task records
+of format-3 journals carry (walk=V:C, the C counts the task's walk tried),
+plain or compressed by xz, and tells where those choices go: their share by
+band of widths, how closely the estimated cost predicts them, the work a stop
+loses (the task each shard is in the midst of), and how even the shards come
+out when the tasks are dealt as the program deals them (the dearest first, in
+rounds, every other round reversed), by estimated cost, by the estimate
+scaled by its width's measured ratio, and by the choices themselves. With
+--rows it also gives the nanoseconds a choice took, from watched rows of one
+task each.
 """
 import collections
+import heapq
+import lzma
 import math
 import os
 import re
@@ -119,18 +133,136 @@ def report(base, rows_path):
             print(f'{low}-{low + 9}\t{tasks}\t{seconds:.0f}\t{seconds / total:.1%}\t{seconds / tasks:.2f}')
     points = [(math.log(c), math.log(s)) for c, s in alone if s >= 0.5]
     if len(points) > 3:
-        mean_x = sum(x for x, _ in points) / len(points)
-        mean_y = sum(y for _, y in points) / len(points)
-        sxx = sum((x - mean_x) ** 2 for x, _ in points)
-        sxy = sum((x - mean_x) * (y - mean_y) for x, y in points)
-        syy = sum((y - mean_y) ** 2 for _, y in points)
-        slope = sxy / sxx
-        spread = sorted(y - mean_y - slope * (x - mean_x) for x, y in points)
-        at = lambda share: math.exp(spread[int(share * (len(spread) - 1))])
-        print(f'tasks alone in a row, of 0.5 s or more: {len(points)}; seconds ~ cost^{slope:.2f} '
-              f'(r^2 {sxy * sxy / (sxx * syy):.2f}); seconds / fitted: tenth {at(0.1):.2f}, '
-              f'median {at(0.5):.2f}, ninth tenth {at(0.9):.2f}')
+        print(f'tasks alone in a row, of 0.5 s or more: {len(points)}; seconds ~ ' + log_fit(points))
 
+
+def log_fit(points):
+    """The least-squares line through (log x, log y): its slope, r^2 and the
+    spread of y about it, as text."""
+    mean_x = sum(x for x, _ in points) / len(points)
+    mean_y = sum(y for _, y in points) / len(points)
+    sxx = sum((x - mean_x) ** 2 for x, _ in points)
+    sxy = sum((x - mean_x) * (y - mean_y) for x, y in points)
+    syy = sum((y - mean_y) ** 2 for _, y in points)
+    slope = sxy / sxx
+    spread = sorted(y - mean_y - slope * (x - mean_x) for x, y in points)
+    at = lambda share: math.exp(spread[int(share * (len(spread) - 1))])
+    return (f'cost^{slope:.2f} (r^2 {sxy * sxy / (sxx * syy):.2f}); against the fitted: '
+            f'tenth {at(0.1):.2f}, median {at(0.5):.2f}, ninth tenth {at(0.9):.2f}')
+
+
+def fingerprints(paths):
+    """{key: choices} of the task records with a fingerprint, the number of
+    task records read, and the search's shards and tasks, from a header."""
+    found, records, search = {}, 0, {}
+    for path in paths:
+        opener = lzma.open if path.endswith('.xz') else open
+        with opener(path, 'rt') as journal:
+            for line in journal:
+                words = line.split()
+                if len(words) > 1 and words[1] == 'varnok-journal':
+                    fields = dict(word.split('=', 1) for word in words[2:] if '=' in word)
+                    search = {'shards': int(fields['shard'].split('/')[1]),
+                              'tasks': int(fields['tasks'])}
+                if len(words) < 4 or words[1] != 'task':
+                    continue
+                records += 1
+                walk = [w for w in words[4:] if w.startswith('walk=')]
+                if walk:
+                    found[words[3]] = int(walk[0].split(':')[1])
+    return found, records, search
+
+
+def deal(costs, shard_count):
+    """The shard (0 to shard_count - 1) of each task, as ShardOfEachTask deals them."""
+    ranked = sorted(range(len(costs)), key=lambda task: -costs[task])
+    shard_of = [0] * len(costs)
+    for rank, task in enumerate(ranked):
+        seat = rank % shard_count
+        shard_of[task] = seat if (rank // shard_count) % 2 == 0 else shard_count - 1 - seat
+    return shard_of
+
+
+def deal_to_lightest(costs, shard_count):
+    """The shard of each task when each, the dearest first, goes to the shard
+    that holds the least so far: what a cut by known costs can do at best."""
+    shards = [(0, shard) for shard in range(shard_count)]
+    shard_of = [0] * len(costs)
+    for task in sorted(range(len(costs)), key=lambda task: -costs[task]):
+        held, shard = heapq.heappop(shards)
+        shard_of[task] = shard
+        heapq.heappush(shards, (held + costs[task], shard))
+    return shard_of
+
+
+def spread_of_shards(choices, shard_of, shard_count):
+    sums = [0] * shard_count
+    for task, shard in enumerate(shard_of):
+        sums[shard] += choices[task]
+    sums.sort()
+    median = sums[shard_count // 2]
+    return '  '.join(f'{name} {sums[int(share * (shard_count - 1))] / median:.2f}'
+                     for name, share in (('least', 0), ('tenth', 0.1), ('ninth tenth', 0.9),
+                                         ('most', 1)))
+
+
+def choices_report(base, paths, rows_path):
+    found, records, search = fingerprints(paths)
+    if not found:
+        sys.exit('no task record has a fingerprint')
+    keys = sorted(found, key=lambda key: tuple(map(int, key.split(':'))))
+    tasks = [tuple(map(int, key.split(':'))) for key in keys]
+    choices = [found[key] for key in keys]
+    costs = [estimated_cost(base, *task) for task in tasks]
+    total = sum(choices)
+    print(f'{len(keys)} of {records} task records have a fingerprint: {total:.4g} choices, '
+          f'{total / len(keys):.4g} a task')
+    print('widths\ttasks\tshare\tchoices a task')
+    for low in range(1, max(t[0] for t in tasks) + 1, 10):
+        band = [c for t, c in zip(tasks, choices) if low <= t[0] < low + 10]
+        if band:
+            print(f'{low}-{low + 9}\t{len(band)}\t{sum(band) / total:.1%}\t{sum(band) / len(band):.3g}')
+    print('choices ~ ' + log_fit([(math.log(e), math.log(c)) for e, c in zip(costs, choices) if c]))
+    largest = max(choices)
+    print(f'largest task: {largest:.4g} choices ({keys[choices.index(largest)]}); a stop loses '
+          f'{sum(c * c for c in choices) / (2 * total):.3g} choices a running shard, on average')
+    # The tasks dealt to as many shards as hold as many tasks in the whole search.
+    shards = max(2, round(search['shards'] * len(keys) / search['tasks']))
+    ratio = collections.defaultdict(lambda: [0.0, 0.0])
+    for task, cost, count in zip(tasks, costs, choices):
+        ratio[task[0]][0] += count
+        ratio[task[0]][1] += cost
+    scaled = [cost * ratio[task[0]][0] / ratio[task[0]][1] for task, cost in zip(tasks, costs)]
+    print(f'{shards} shards, each against the median shard:')
+    for name, order in (('by estimated cost', costs), ("by the estimate times its width's ratio", scaled),
+                        ('by the choices themselves', choices)):
+        print(f'  {name}: ' + spread_of_shards(choices, deal(order, shards), shards))
+    print('  the choices, each to the lightest shard: ' +
+          spread_of_shards(choices, deal_to_lightest(choices, shards), shards))
+    if rows_path:
+        rate = nanoseconds_a_choice(found, rows_path)
+        if rate:
+            whole = search['tasks'] * total / len(keys) * rate * 1e-9 / 3600
+            print(f'the whole search at {rate:.1f} ns a choice: {whole:.0f} core-hours')
+
+
+def nanoseconds_a_choice(found, rows_path):
+    by_width = collections.defaultdict(lambda: [0.0, 0])
+    for line in open(rows_path):
+        _, _, count, seconds, key = line.rstrip('\n').split('\t')
+        if count == '1' and key in found and found[key]:
+            by_width[int(key.split(':')[0])][0] += float(seconds)
+            by_width[int(key.split(':')[0])][1] += found[key]
+    if not by_width:
+        return None
+    print('widths\tprocessor seconds\tns a choice (tasks watched alone in a row)')
+    for low in range(1, max(by_width) + 1, 10):
+        band = [w for width, w in by_width.items() if low <= width < low + 10]
+        seconds, count = sum(w[0] for w in band), sum(w[1] for w in band)
+        if count:
+            print(f'{low}-{low + 9}\t{seconds:.0f}\t{seconds * 1e9 / count:.1f}')
+    seconds, count = (sum(w[i] for w in by_width.values()) for i in (0, 1))
+    return seconds * 1e9 / count
 
 if __name__ == '__main__':
     if len(sys.argv) == 4 and sys.argv[1] == 'watch':
@@ -140,5 +272,9 @@ if __name__ == '__main__':
             pass
     elif len(sys.argv) == 4 and sys.argv[1] == 'report':
         report(int(sys.argv[2]), sys.argv[3])
+    elif len(sys.argv) >= 4 and sys.argv[1] == 'choices':
+        rows = sys.argv[4] if sys.argv[3] == '--rows' else None
+        paths = sys.argv[5:] if rows else sys.argv[3:]
+        choices_report(int(sys.argv[2]), paths, rows)
     else:
         sys.exit(__doc__)
