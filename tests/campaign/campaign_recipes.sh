@@ -7,7 +7,8 @@
 # scripts/campaign --sync, which must find the campaign complete and its list
 # exactly the whole search's. The Slurm recipe's jobs find varnok-cli only on
 # the PATH the recipe sets, and the processor time of each of its shards is
-# logged once.
+# logged once; the job log of the shards run across hosts is added to the
+# campaign's.
 # usage: campaign_recipes.sh CAMPAIGN_SCRIPT VARNOK_CLI DIGIT_POWER_CHECK README
 set -u
 script=$1 cli=$2 check=$3 doc=$4
@@ -58,6 +59,14 @@ expect_shard_times() {
   [ "$(processor_rows)" -eq 4 ] || fail "a second --sync logged the Slurm shards' processor time again"
 }
 
+# The job log of the shards run across hosts, added by the closing --sync.
+expect_shard_rows() {
+  local rows
+  rows=$(grep -c -- '--shard [1-4]/4 ' "$repo/campaigns/base10/core-time.tsv" 2>/dev/null || true)
+  [ "$rows" = 4 ] || fail "campaign-parallel-hosts: core-time.tsv holds $rows rows of its 4 shards"
+  [ ! -e "$repo/campaigns/base10/work/joblog.tsv" ] || fail "campaign-parallel-hosts: its job log was left in work/"
+}
+
 for name in campaign-slurm campaign-parallel-hosts; do
   commands=$(campaign_recipe "$name")
   [ -n "$commands" ] || { fail "no recipe $name in $(basename "$doc")"; continue; }
@@ -72,5 +81,6 @@ for name in campaign-slurm campaign-parallel-hosts; do
   [ ! -f "$repo/campaigns/base10/numbers.txt" ] ||
     expect_file "$repo/campaigns/base10/numbers.txt" "$scratch/whole" "the campaign of $name"
   [ "$name" != campaign-slurm ] || expect_shard_times
+  [ "$name" != campaign-parallel-hosts ] || expect_shard_rows
 done
 finish

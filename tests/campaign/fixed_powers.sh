@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # scripts/fixed-powers on the first orders in a scratch folder: the stored
 # table, lists and journals, the published counts, a run stopped by SIGTERM and
-# taken up again, and a second run in shards compared with the stored list.
+# taken up again, the job log of a run whose core-time.tsv is written anew under
+# it, and a second run in shards compared with the stored list.
 # usage: fixed_powers.sh SCRIPT VARNOK_CLI DIGIT_POWER_CHECK PLAIN_ENUMERATION
 set -u
 script=$1 cli=$2 check=$3 plain=$4
@@ -60,6 +61,20 @@ expect_status 0 "fixed-powers --orders 80-80 after SIGTERM"
 "$cli" --all --power 80 >"$scratch/whole" 2>/dev/null
 expect_file "$powers/lists/power80.txt" "$scratch/whole" "order 80 taken up after SIGTERM"
 
+# A checkout or pull writes core-time.tsv anew while orders run, as git does:
+# the job-log rows of the orders of that run are in it all the same.
+setsid "$script" --orders 81-82 --jobs 2 >"$out" 2>"$err" </dev/null &
+group=$!
+wait_for 60 recorded "$powers/work/power81.journal" 1 && wait_for 60 recorded "$powers/work/power82.journal" 1 ||
+  fail "orders 81 and 82 recorded no task within a minute"
+cp "$powers/core-time.tsv" "$scratch/core-time.tsv" && mv "$scratch/core-time.tsv" "$powers/core-time.tsv"
+status=0
+wait "$group" || status=$?
+expect_status 0 "fixed-powers --orders 81-82"
+for p in 81 82; do
+  grep -q -- "--one $p\$" "$powers/core-time.tsv" || fail "order $p has no row in core-time.tsv"
+done
+
 run_script --recheck 12 --shards 3 --jobs 2
 expect_status 0 "fixed-powers --recheck 12 --shards 3"
 grep -q $'\t12\t3\t1\tsame$' "$powers/rechecks.tsv" || fail "the recheck's row: $(cat "$powers/rechecks.tsv")"
@@ -73,7 +88,7 @@ grep -q $'\t12\t2\t1\tdifferent$' "$powers/rechecks.tsv" || fail "the recheck's 
 [ ! -f "$powers/README.md" ] || fail "a README was written before every order was stored"
 run_script --readme
 expect_status 0 "fixed-powers --readme"
-grep -q '^13 orders, [0-9.]* core-hours of processor time in all\.$' "$powers/README.md" &&
+grep -q '^15 orders, [0-9.]* core-hours of processor time in all\.$' "$powers/README.md" &&
   grep -q '^| [0-9-]* | 12 | 3 | 1 | the stored list |$' "$powers/README.md" &&
   grep -q '^| [0-9-]* | 12 | 2 | 1 | differs |$' "$powers/README.md" ||
   fail "fixed-powers --readme: $(cat "$powers/README.md")"
