@@ -22,7 +22,9 @@ the estimate predicts a task's time.
 
 `choices` needs no watching: it reads the fingerprints that the task records
 of format-3 journals carry (walk=V:C, the C counts the task's walk tried),
-plain or compressed by xz, and tells where those choices go: their share by
+plain or compressed by xz, of the shards whose journals hold all their tasks
+(a shard's tasks are a fair slice of the search; a shard still running has
+done its lower widths first), and tells where those choices go: their share by
 band of widths, how closely the estimated cost predicts them, the work a stop
 loses (the task each shard is in the midst of), and how even the shards come
 out when the tasks are dealt as the program deals them (the dearest first, in
@@ -151,25 +153,38 @@ def log_fit(points):
             f'tenth {at(0.1):.2f}, median {at(0.5):.2f}, ninth tenth {at(0.9):.2f}')
 
 
+def shard_size(index, shards, tasks):
+    """How many tasks shard `index` (from 1) of `shards` holds, as the program
+    deals them: one each round, and of the last round, if it is not full,
+    the first seats, counted from the other end when the round is odd."""
+    rounds, rest = divmod(tasks, shards)
+    seat = index - 1 if rounds % 2 == 0 else shards - index
+    return rounds + (seat < rest)
+
+
 def fingerprints(paths):
-    """{key: choices} of the task records with a fingerprint, the number of
-    task records read, and the search's shards and tasks, from a header."""
+    """{key: choices} of the tasks of the whole shards among the journals,
+    those that hold every task of their shard, each with a fingerprint; the
+    number of task records read; and the search's shards and tasks."""
     found, records, search = {}, 0, {}
     for path in paths:
         opener = lzma.open if path.endswith('.xz') else open
+        shard = {}
         with opener(path, 'rt') as journal:
             for line in journal:
                 words = line.split()
                 if len(words) > 1 and words[1] == 'varnok-journal':
                     fields = dict(word.split('=', 1) for word in words[2:] if '=' in word)
-                    search = {'shards': int(fields['shard'].split('/')[1]),
-                              'tasks': int(fields['tasks'])}
+                    index, shards = map(int, fields['shard'].split('/'))
+                    search = {'shards': shards, 'tasks': int(fields['tasks'])}
+                    size = shard_size(index, shards, search['tasks'])
                 if len(words) < 4 or words[1] != 'task':
                     continue
                 records += 1
                 walk = [w for w in words[4:] if w.startswith('walk=')]
-                if walk:
-                    found[words[3]] = int(walk[0].split(':')[1])
+                shard[words[3]] = int(walk[0].split(':')[1]) if walk else None
+        if len(shard) == size and None not in shard.values():
+            found.update(shard)
     return found, records, search
 
 
@@ -209,14 +224,14 @@ def spread_of_shards(choices, shard_of, shard_count):
 def choices_report(base, paths, rows_path):
     found, records, search = fingerprints(paths)
     if not found:
-        sys.exit('no task record has a fingerprint')
+        sys.exit('no whole shard has a fingerprint in every record')
     keys = sorted(found, key=lambda key: tuple(map(int, key.split(':'))))
     tasks = [tuple(map(int, key.split(':'))) for key in keys]
     choices = [found[key] for key in keys]
     costs = [estimated_cost(base, *task) for task in tasks]
     total = sum(choices)
-    print(f'{len(keys)} of {records} task records have a fingerprint: {total:.4g} choices, '
-          f'{total / len(keys):.4g} a task')
+    print(f'{len(keys)} of {records} task records are of whole shards with fingerprints: '
+          f'{total:.4g} choices, {total / len(keys):.4g} a task')
     print('widths\ttasks\tshare\tchoices a task')
     for low in range(1, max(t[0] for t in tasks) + 1, 10):
         band = [c for t, c in zip(tasks, choices) if low <= t[0] < low + 10]
