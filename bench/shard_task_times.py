@@ -10,7 +10,7 @@
 second it reads each shard process's processor time and its journal's new task
 records, and writes a row for the records that appeared since the last look:
 the time, the shard, how many records, the processor seconds they took and
-their task keys (width:top:next). A shard runs its tasks one after another, so
+their task keys (width:top:next, or width:top:next:third). A shard runs its tasks one after another, so
 the time between two looks belongs to the tasks recorded at the second. The
 first records of each process after the watch began are left out (their time
 began before it). Stop it with Ctrl-C.
@@ -102,10 +102,15 @@ def watch(folder, rows_path):
             time.sleep(0.2)
 
 
-def estimated_cost(base, width, top, following):
+def estimated_cost(base, width, top, following, third=None):
+    """The multisets of the digits a task leaves, as TaskCost counts them: of
+    0 to B - 3, or of 0 to B - 4 when the task fixes its third count."""
+    left, values = width - top - following, base - 2
+    if third is not None:
+        left, values = left - third, values - 1
     cost = 1.0
-    for value in range(1, base - 2):
-        cost = cost * (width - top - following + value) / value
+    for value in range(1, values):
+        cost = cost * (left + value) / value
     return cost
 
 

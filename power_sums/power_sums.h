@@ -60,11 +60,14 @@ TSearchScope CompleteSearch(int base, int fixedPower);
 
 // One unit of work of a complete search, the unit of threads, shards and
 // journals: the digit multisets of one width with given counts of the two
-// highest digits, B - 1 and B - 2 (in base 2, of the ones and the zeros).
+// highest digits, B - 1 and B - 2 (in base 2, of the ones and the zeros),
+// and for the dearest tasks of the bases from FirstBaseOfSplitTasks, of the
+// digit B - 3 as well (see ListTasks).
 struct TTask {
   int Width = 0;
-  int TopCount = 0;   // of the digit B - 1
-  int NextCount = 0;  // of the digit B - 2
+  int TopCount = 0;     // of the digit B - 1
+  int NextCount = 0;    // of the digit B - 2
+  int ThirdCount = -1;  // of the digit B - 3; -1: every count
   // An estimate of the task's cost relative to the others, computed from
   // the task alone (never timed), so the same on every machine.
   double Cost = 0;
@@ -72,19 +75,34 @@ struct TTask {
   friend bool operator==(const TTask&, const TTask&) = default;
 };
 
+// From this base on, the dearest tasks are split by the count of the digit
+// B - 3: each task whose estimated cost is at least 1/SplitCostShare of the
+// whole list's becomes one task for each such count. Measured on base 17,
+// the tasks of this share held 94 % of the work that stopping a shard loses
+// (the task it is in the midst of; the dearest took over 20 minutes), and a
+// split gave 50 to 60 tasks of which the dearest held about 15 %.
+// At most SplitCostShare tasks can hold that share, so a list grows by at
+// most SplitCostShare times the width. The lists of the bases below, which
+// campaigns have run, are as before.
+inline constexpr int FirstBaseOfSplitTasks = 18;
+inline constexpr double SplitCostShare = 8192;
+
 // The tasks of the search, widths in increasing order: the same list on
 // every machine for the same version and scope. Counts whose power sum is
 // already past the width's range, or cannot reach it with the digits left,
 // hold no solution and are left out, and so are the widths above the
-// completeness bound. Throws std::invalid_argument for a base or a fixed
-// power out of its range.
+// completeness bound. A task split by its third count gives its place in the
+// list to its parts, in increasing order of that count. Throws
+// std::invalid_argument for a base or a fixed power out of its range.
 std::vector<TTask> ListTasks(const TSearchScope& scope);
 
 // The cost of a task whose two top counts leave `remaining` digits: the
-// multisets they make, spread over the digits 0..B - 3.
+// multisets they make, spread over the digits 0..B - 3. A task that also
+// fixes the count of B - 3 costs TaskCost(B - 1, digits left).
 double TaskCost(int base, int remaining);
 
-// A short stable text naming the task within its search, "width:top:next".
+// A short stable text naming the task within its search, "width:top:next",
+// or "width:top:next:third" for a task that fixes its third count.
 std::string TaskKey(const TTask& task);
 
 // Shards: the part of the task list that one run takes.

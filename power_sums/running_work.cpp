@@ -9,7 +9,8 @@ double TRunningWork::CostDone() const {
   double cost = 0;
   for (unsigned slot = 0; slot < threads_; ++slot) {
     const TTask* task = slots_[slot].Task.load(std::memory_order_acquire);
-    if (task == nullptr) continue;
+    // A task that fixes its third count is counted once it ends.
+    if (task == nullptr || task->ThirdCount >= 0) continue;
     const int remaining = task->Width - task->TopCount - task->NextCount;
     const int reached =
         std::clamp(slots_[slot].Reached.load(std::memory_order_relaxed), 0, remaining);

@@ -26,9 +26,45 @@ void AddWidthTasks(const TSearchScope& scope, int width, std::vector<TTask>& tas
       const mpz_class sum = topCount * top + nextCount * next;
       if (sum >= pastHighest) break;
       if (sum + remaining * rest < lowest) continue;
-      tasks.push_back({width, topCount, nextCount, TaskCost(base, remaining)});
+      tasks.push_back({width, topCount, nextCount, -1, TaskCost(base, remaining)});
     }
   }
+}
+
+// The parts of a task, one for each count of the digit B - 3 whose power
+// sum, with the two top counts', can land in the width's range.
+void AddParts(const TSearchScope& scope, const TTask& task, std::vector<TTask>& tasks) {
+  const int base = scope.Base;
+  const int power = scope.PowerOf(task.Width);
+  const mpz_class lowest = BigPower(base, task.Width - 1);
+  const mpz_class pastHighest = BigPower(base, task.Width);
+  const mpz_class third = BigPower(base - 3, power);
+  const mpz_class rest = BigPower(base - 4, power);
+  const mpz_class top =
+      task.TopCount * BigPower(base - 1, power) + task.NextCount * BigPower(base - 2, power);
+  const int remaining = task.Width - task.TopCount - task.NextCount;
+  for (int thirdCount = 0; thirdCount <= remaining; ++thirdCount) {
+    const mpz_class sum = top + thirdCount * third;
+    if (sum >= pastHighest) break;
+    if (sum + (remaining - thirdCount) * rest < lowest) continue;
+    tasks.push_back({task.Width, task.TopCount, task.NextCount, thirdCount,
+                     TaskCost(base - 1, remaining - thirdCount)});
+  }
+}
+
+// The list with each task of at least 1/SplitCostShare of its cost split.
+std::vector<TTask> SplitDearest(const TSearchScope& scope, const std::vector<TTask>& tasks) {
+  double total = 0;
+  for (const TTask& task : tasks) total += task.Cost;
+  std::vector<TTask> split;
+  for (const TTask& task : tasks) {
+    if (task.Cost * SplitCostShare >= total) {
+      AddParts(scope, task, split);
+    } else {
+      split.push_back(task);
+    }
+  }
+  return split;
 }
 
 }  // namespace
@@ -51,12 +87,17 @@ std::vector<TTask> ListTasks(const TSearchScope& scope) {
   for (int width = 1; width <= lastWidth; ++width) {
     AddWidthTasks(scope, width, tasks);
   }
-  return tasks;
+  return scope.Base >= FirstBaseOfSplitTasks ? SplitDearest(scope, tasks) : tasks;
 }
 
 std::string TaskKey(const TTask& task) {
-  return std::to_string(task.Width) + ":" + std::to_string(task.TopCount) + ":" +
-         std::to_string(task.NextCount);
+  std::string key = std::to_string(task.Width) + ":" + std::to_string(task.TopCount) + ":" +
+                    std::to_string(task.NextCount);
+  if (task.ThirdCount >= 0) {
+    key += ':';
+    key += std::to_string(task.ThirdCount);
+  }
+  return key;
 }
 
 }  // namespace varnok

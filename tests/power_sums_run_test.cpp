@@ -63,7 +63,8 @@ TEST(TaskListTest, IsInOrderOfWidthWithStableKeys) {
   EXPECT_TRUE(std::is_sorted(tasks.begin(), tasks.end(),
                              [](const TTask& a, const TTask& b) { return a.Width < b.Width; }));
   EXPECT_EQ(tasks, ListTasks(CompleteSearch(10, 0)));
-  EXPECT_EQ(TaskKey({12, 3, 5, 1.0}), "12:3:5");
+  EXPECT_EQ(TaskKey({12, 3, 5, -1, 1.0}), "12:3:5");
+  EXPECT_EQ(TaskKey({12, 3, 5, 0, 1.0}), "12:3:5:0");
 }
 
 TEST(TaskListTest, WidthsAboveTheBoundHoldNoTasks) {
@@ -136,8 +137,8 @@ TEST(RunTasksTest, AHelpersTaskIsReportedAsItEnds) {
 TEST(RunningWorkTest, CountsTheMultisetsBehindEachWalk) {
   TRunningWork running;
   running.Prepare(10, 2);
-  const TTask first{20, 2, 3, TaskCost(10, 15)};
-  const TTask second{21, 0, 1, TaskCost(10, 20)};
+  const TTask first{20, 2, 3, -1, TaskCost(10, 15)};
+  const TTask second{21, 0, 1, -1, TaskCost(10, 20)};
   std::atomic<int>& firstReached = running.Begin(0, first);
   EXPECT_EQ(running.CostDone(), 0);
   firstReached.store(4);
@@ -148,6 +149,16 @@ TEST(RunningWorkTest, CountsTheMultisetsBehindEachWalk) {
   running.End(1);
   EXPECT_DOUBLE_EQ(running.CostDone(), firstDone);
   running.End(0);
+  EXPECT_EQ(running.CostDone(), 0);
+}
+
+// A task that fixes its third count is counted once it ends: the count of
+// B - 3 that its walk reached is its own, with no multisets behind it.
+TEST(RunningWorkTest, ATaskOfOneThirdCountCountsNothingWhileItRuns) {
+  TRunningWork running;
+  running.Prepare(18, 1);
+  const TTask part{90, 3, 2, 5, TaskCost(17, 80)};
+  running.Begin(0, part).store(5);
   EXPECT_EQ(running.CostDone(), 0);
 }
 

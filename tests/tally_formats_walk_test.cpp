@@ -22,7 +22,7 @@ TWalked WalkWith(const TSearchScope& scope, int width, int topCount, int nextCou
   const std::atomic<bool> stop{false};
   TMultisetWalk walk(plan, stop);
   TWalked walked;
-  walk.WalkFrom(topCount, nextCount, walked.Found);
+  walk.WalkFrom(topCount, nextCount, -1, walked.Found);
   walked.Choices = walk.Choices();
   return walked;
 }

@@ -63,7 +63,8 @@ INSTANTIATE_TEST_SUITE_P(Plans, WalkFingerprintPinTest,
                                          TPinnedWalk{{10, 40, 20}, 335, 13, 24},
                                          TPinnedWalk{{11, 0, 30}, 6716977, 1983, 3},
                                          TPinnedWalk{{17, 0, 14}, 1973405, 50, 3401},
-                                         TPinnedWalk{{36, 0, 8}, 3333649, 16, 8408}));
+                                         // its dearest tasks split by their third count
+                                         TPinnedWalk{{36, 0, 8}, 3333617, 16, 2073}));
 
 }  // namespace
 }  // namespace varnok

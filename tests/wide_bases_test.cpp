@@ -134,10 +134,9 @@ TEST(WideBasesTest, OneThreadAndEightAgreeAndEveryNumberIsTrue) {
   }
 }
 
-// The numbers of the shards of two different counts, each shard run on its
-// own, are together the numbers of the whole search.
-TEST(WideBasesTest, ShardsOfTwoCountsMakeTheWholeList) {
-  const TSearchScope scope{17, 0, Sanitized ? 13 : 16};
+// The shards of 3 and of 7 of the scope, each run on its own, find together
+// what the whole search finds.
+void ExpectShardsMakeTheWholeList(const TSearchScope& scope) {
   const std::vector<TTask> tasks = ListTasks(scope);
   std::vector<double> costs;
   for (const TTask& task : tasks) costs.push_back(task.Cost);
@@ -155,6 +154,15 @@ TEST(WideBasesTest, ShardsOfTwoCountsMakeTheWholeList) {
     }
     std::sort(together.begin(), together.end());
     EXPECT_EQ(together, whole) << shards << " shards";
+  }
+}
+
+// Shards of two different counts: in base 17, and in base 20, whose dearest
+// tasks are split by their third count.
+TEST(WideBasesTest, ShardsOfTwoCountsMakeTheWholeList) {
+  for (const TSearchScope& scope :
+       {TSearchScope{17, 0, Sanitized ? 13 : 16}, TSearchScope{20, 0, Sanitized ? 10 : 12}}) {
+    ExpectShardsMakeTheWholeList(scope);
   }
 }
 

@@ -52,29 +52,33 @@ class TMultisetWalk {
         reachedDigit_(reached != nullptr ? plan.Base - 3 : -2) {}
 
   // Walks the multisets with the given counts of the digits B - 1 and B - 2,
-  // appending each solution's base-B digit text to `found`; answers false
-  // when the stop flag cut the walk short.
-  bool WalkFrom(int topCount, int nextCount, std::vector<std::string>& found) {
+  // and of B - 3 unless `thirdCount` is -1, appending each solution's base-B
+  // digit text to `found`; answers false when the stop flag cut the walk
+  // short. The counts given are chosen as the walk chooses its own.
+  bool WalkFrom(int topCount, int nextCount, int thirdCount, std::vector<std::string>& found) {
     found_ = &found;
     const int top = plan_.Base - 1;
-    const int remaining = plan_.Width - topCount - nextCount;
+    const int fixed = thirdCount < 0 ? 2 : 3;  // the digits whose counts are given
+    const int remaining = plan_.Width - topCount - nextCount - std::max(thirdCount, 0);
     if (remaining < 0) return true;
-    counts_[static_cast<std::size_t>(top)] = topCount;
-    counts_[static_cast<std::size_t>(top - 1)] = nextCount;
-    TBranch branch{
-        plan_.Multiple(top, topCount).Digits,
-        {},
-        TFormat::HeadroomOf(top, topCount) + TFormat::HeadroomOf(top - 1, nextCount),
-        AddGaps(plan_.Multiple(top, topCount).Gap, plan_.Multiple(top - 1, nextCount).Gap)};
-    branch.Sum.Add(plan_.Multiple(top - 1, nextCount).Digits, plan_.Packing);
+    TBranch branch{{}, {}, {}, 0};
+    for (const auto& [digit, count] : {std::pair{top, topCount}, std::pair{top - 1, nextCount},
+                                       std::pair{top - 2, thirdCount}}) {
+      if (digit == top - fixed) break;
+      counts_[static_cast<std::size_t>(digit)] = count;
+      branch.Sum.Add(plan_.Multiple(digit, count).Digits, plan_.Packing);
+      branch.Headroom += TFormat::HeadroomOf(digit, count);
+      branch.Gap = AddGaps(branch.Gap, plan_.Multiple(digit, count).Gap);
+    }
     if (top == 1) {  // base 2: the task is the whole multiset
       CheckLeaf(branch.Sum);
       return true;
     }
-    if (IsPastRange(branch.Sum) || !GapCanClose(top - 2, remaining, branch.Gap)) return true;
+    const int first = top - fixed;  // the first digit the walk chooses
+    if (IsPastRange(branch.Sum) || !GapCanClose(first, remaining, branch.Gap)) return true;
     const bool holdsSolutions =
-        SettleSharedPrefix(top - 2, plan_.Multiple(top - 2, remaining), remaining, {}, branch);
-    if (holdsSolutions) Descend(top - 2, remaining, branch);
+        SettleSharedPrefix(first, plan_.Multiple(first, remaining), remaining, {}, branch);
+    if (holdsSolutions) Descend(first, remaining, branch);
     return !stopped_;
   }
 

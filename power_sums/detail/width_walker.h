@@ -22,7 +22,7 @@ class TPlannedWalker final : public TWidthEngine::TWalker {
   bool Walk(const TTask& task, const std::atomic<bool>& stop, std::vector<std::string>& digits,
             std::uint64_t* choices, std::atomic<int>* reached) const override {
     TMultisetWalk walk(plan_, stop, reached);
-    const bool done = walk.WalkFrom(task.TopCount, task.NextCount, digits);
+    const bool done = walk.WalkFrom(task.TopCount, task.NextCount, task.ThirdCount, digits);
     if (choices != nullptr) *choices += walk.Choices();
     return done;
   }
