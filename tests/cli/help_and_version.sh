@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # --help and --version answer on stdout, write nothing on stderr, exit 0 and
 # win over the rest of the command line; --help gives the parser's ranges.
-# usage: help_and_version.sh VARNOK_CLI
+# usage: help_and_version.sh VARNOK_CLI VERSION
 set -u
-cli=$1
+cli=$1 version=$2
 source "$(dirname "$0")/common.sh"
 
 for args in "--help" "--help 99" "--all --help" "-m 1 --help 3"; do
@@ -38,6 +38,6 @@ help_gives_range_of_error --seed --double-check 3 --seed x j
 
 run_cli --version
 expect_status 0 "varnok-cli --version"
-[ "$(cat "$out")" = "varnok-cli 1.0" ] || fail "--version printed '$(cat "$out")'"
+[ "$(cat "$out")" = "varnok-cli $version" ] || fail "--version printed '$(cat "$out")'"
 [ -s "$err" ] && fail "varnok-cli --version: wrote to stderr"
 finish
