@@ -5,7 +5,9 @@
 #include <atomic>
 #include <bit>
 #include <cstdint>
+#include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "power_sums/detail/width_plan.h"
@@ -61,10 +63,10 @@ class TMultisetWalk {
     const int fixed = thirdCount < 0 ? 2 : 3;  // the digits whose counts are given
     const int remaining = plan_.Width - topCount - nextCount - std::max(thirdCount, 0);
     if (remaining < 0) return true;
+    const std::array<std::pair<int, int>, 3> given{
+        {{top, topCount}, {top - 1, nextCount}, {top - 2, thirdCount}}};
     TBranch branch{{}, {}, {}, 0};
-    for (const auto& [digit, count] : {std::pair{top, topCount}, std::pair{top - 1, nextCount},
-                                       std::pair{top - 2, thirdCount}}) {
-      if (digit == top - fixed) break;
+    for (const auto& [digit, count] : std::span(given).first(static_cast<std::size_t>(fixed))) {
       counts_[static_cast<std::size_t>(digit)] = count;
       branch.Sum.Add(plan_.Multiple(digit, count).Digits, plan_.Packing);
       branch.Headroom += TFormat::HeadroomOf(digit, count);
