@@ -40,11 +40,11 @@ void AddParts(const TSearchScope& scope, const TTask& task, std::vector<TTask>& 
   const mpz_class pastHighest = BigPower(base, task.Width);
   const mpz_class third = BigPower(base - 3, power);
   const mpz_class rest = BigPower(base - 4, power);
-  const mpz_class top =
+  const mpz_class topTwo =  // the power sum of the two top counts
       task.TopCount * BigPower(base - 1, power) + task.NextCount * BigPower(base - 2, power);
   const int remaining = task.Width - task.TopCount - task.NextCount;
   for (int thirdCount = 0; thirdCount <= remaining; ++thirdCount) {
-    const mpz_class sum = top + thirdCount * third;
+    const mpz_class sum = topTwo + thirdCount * third;
     if (sum >= pastHighest) break;
     if (sum + (remaining - thirdCount) * rest < lowest) continue;
     tasks.push_back({task.Width, task.TopCount, task.NextCount, thirdCount,
