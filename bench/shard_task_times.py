@@ -10,8 +10,9 @@
 second it reads each shard process's processor time and its journal's new task
 records, and writes a row for the records that appeared since the last look:
 the time, the shard, how many records, the processor seconds they took and
-their task keys (width:top:next, or width:top:next:third). A shard runs its tasks one after another, so
-the time between two looks belongs to the tasks recorded at the second. The
+their task keys (width:top:next, or width:top:next:third). A shard runs its
+tasks one after another, so the time between two looks belongs to the tasks
+recorded at the second. The
 first records of each process after the watch began are left out (their time
 began before it). Stop it with Ctrl-C.
 
@@ -102,6 +103,15 @@ def watch(folder, rows_path):
             time.sleep(0.2)
 
 
+def bands_of_ten(by_width):
+    """The values of {width: value} in bands of ten widths, 1-10, 11-20 and
+    so on: the band's name and its values, for each band that holds any."""
+    for low in range(1, max(by_width) + 1, 10):
+        band = [value for width, value in by_width.items() if low <= width < low + 10]
+        if band:
+            yield f'{low}-{low + 9}', band
+
+
 def estimated_cost(base, width, top, following, third=None):
     """The multisets of the digits a task leaves, as TaskCost counts them: of
     0 to B - 3, or of 0 to B - 4 when the task fixes its third count."""
@@ -132,12 +142,9 @@ def report(base, rows_path):
     count = sum(w[2] for w in by_width.values())
     print(f'{count} tasks, {total:.0f} processor seconds, {total / count:.2f} s a task')
     print('widths\ttasks\tseconds\tshare\ts a task')
-    top = max(by_width)
-    for low in range(1, top + 1, 10):
-        band = [w for width, w in by_width.items() if low <= width < low + 10]
+    for name, band in bands_of_ten(by_width):
         seconds, tasks = sum(w[0] for w in band), sum(w[2] for w in band)
-        if tasks:
-            print(f'{low}-{low + 9}\t{tasks}\t{seconds:.0f}\t{seconds / total:.1%}\t{seconds / tasks:.2f}')
+        print(f'{name}\t{tasks}\t{seconds:.0f}\t{seconds / total:.1%}\t{seconds / tasks:.2f}')
     points = [(math.log(c), math.log(s)) for c, s in alone if s >= 0.5]
     if len(points) > 3:
         print(f'tasks alone in a row, of 0.5 s or more: {len(points)}; seconds ~ ' + log_fit(points))
@@ -238,10 +245,12 @@ def choices_report(base, paths, rows_path):
     print(f'{len(keys)} of {records} task records are of whole shards with fingerprints: '
           f'{total:.4g} choices, {total / len(keys):.4g} a task')
     print('widths\ttasks\tshare\tchoices a task')
-    for low in range(1, max(t[0] for t in tasks) + 1, 10):
-        band = [c for t, c in zip(tasks, choices) if low <= t[0] < low + 10]
-        if band:
-            print(f'{low}-{low + 9}\t{len(band)}\t{sum(band) / total:.1%}\t{sum(band) / len(band):.3g}')
+    by_width = collections.defaultdict(list)
+    for task, count in zip(tasks, choices):
+        by_width[task[0]].append(count)
+    for name, band in bands_of_ten(by_width):
+        counts = [count for width in band for count in width]
+        print(f'{name}\t{len(counts)}\t{sum(counts) / total:.1%}\t{sum(counts) / len(counts):.3g}')
     print('choices ~ ' + log_fit([(math.log(e), math.log(c)) for e, c in zip(costs, choices) if c]))
     largest = max(choices)
     print(f'largest task: {largest:.4g} choices ({keys[choices.index(largest)]}); a stop loses '
@@ -276,11 +285,9 @@ def nanoseconds_a_choice(found, rows_path):
     if not by_width:
         return None
     print('widths\tprocessor seconds\tns a choice (tasks watched alone in a row)')
-    for low in range(1, max(by_width) + 1, 10):
-        band = [w for width, w in by_width.items() if low <= width < low + 10]
+    for name, band in bands_of_ten(by_width):
         seconds, count = sum(w[0] for w in band), sum(w[1] for w in band)
-        if count:
-            print(f'{low}-{low + 9}\t{seconds:.0f}\t{seconds * 1e9 / count:.1f}')
+        print(f'{name}\t{seconds:.0f}\t{seconds * 1e9 / count:.1f}')
     seconds, count = (sum(w[i] for w in by_width.values()) for i in (0, 1))
     return seconds * 1e9 / count
 
