@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
-# scripts/campaign B --double-check N walks N stored tasks again and appends
-# the record of each check to the campaign's double-checks.md, linked from its
-# README: a complete campaign's README gets the link once, and a campaign
-# still running, which has no README yet, keeps its records for the README
-# written at its end. A stored record with a number taken out, its checksum
-# remade, is found: exit 1, the task named in the record.
+# scripts/campaign B --double-check N walks N stored tasks again, at the
+# lowest priority in a session of its own, and appends the record of each
+# check to the campaign's double-checks.md, linked from its README: a complete
+# campaign's README gets the link once, and a campaign still running, which
+# has no README yet, keeps its records for the README written at its end. A
+# stored record with a number taken out, its checksum remade, is found: exit
+# 1, the task named in the record.
 # usage: double_check.sh CAMPAIGN_SCRIPT VARNOK_CLI DIGIT_POWER_CHECK BASE
 set -u
 script=$1 cli=$2 check=$3 base=$4
 source "$(dirname "$0")/../cli/common.sh"
+source "$(dirname "$0")/priority.sh"
 export VARNOK_CAMPAIGNS="$scratch/campaigns" VARNOK_CLI="$cli" VARNOK_CHECK="$check"
 export PARALLEL_HOME="$scratch/parallel" VARNOK_DOUBLE_CHECK_SEED=5 VARNOK_CAMPAIGN_STORE_SECONDS=1
 folder=$VARNOK_CAMPAIGNS/base$base
@@ -24,8 +26,10 @@ mkdir -p "$folder"
 printf 'base=%s\npower=width\nshards=3\n' "$base" >"$folder/campaign.conf"
 "$cli" --all --base "$base" --jobs 1 --shard 1/3 --journal "$scratch/part1.journal" >/dev/null 2>&1
 xz -c "$scratch/part1.journal" >"$folder/part1.journal.xz"
-run_campaign --double-check 10 --cores 2
+write_priority_recorder "$scratch/recorder" "$scratch/priorities" "$cli"
+VARNOK_CLI="$scratch/recorder" run_campaign --double-check 10 --cores 2
 expect_status 0 "the double-check of a campaign begun"
+expect_lowest_priority "$scratch/priorities" "--double-check" "the double-check"
 [ ! -f "$folder/README.md" ] || fail "the double-check of a campaign begun wrote a README"
 grep -Eq "^## [0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2} UTC: 10 tasks, seed 5, every task matches its record$" "$checks" ||
   fail "no record of the double-check: $(cat "$checks" 2>&1)"

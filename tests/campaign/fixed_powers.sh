@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
 # scripts/fixed-powers on the first orders in a scratch folder: the stored
-# table, lists and journals, the published counts, a run stopped by SIGTERM and
-# taken up again, the job log of a run whose core-time.tsv is written anew under
-# it, and a second run in shards compared with the stored list.
+# table, lists and journals, the published counts, the orders and the shards
+# run at the lowest priority in a session of their own, a run stopped by
+# SIGTERM and taken up again, the job log of a run whose core-time.tsv is
+# written anew under it, and a second run in shards compared with the stored
+# list.
 # usage: fixed_powers.sh SCRIPT VARNOK_CLI DIGIT_POWER_CHECK PLAIN_ENUMERATION
 set -u
 script=$1 cli=$2 check=$3 plain=$4
 source "$(dirname "$0")/../cli/common.sh"
 source "$(dirname "$0")/published_powers.sh"
+source "$(dirname "$0")/priority.sh"
 export VARNOK_CAMPAIGNS=$scratch/campaigns VARNOK_CLI=$cli VARNOK_CHECK=$check
 powers=$VARNOK_CAMPAIGNS/base10-powers
 mkdir -p "$VARNOK_CAMPAIGNS"
@@ -17,8 +20,10 @@ run_script() {  # argument...
   "$script" "$@" >"$out" 2>"$err" </dev/null || status=$?
 }
 
-run_script --orders 1-12 --jobs 2
+write_priority_recorder "$scratch/recorder" "$scratch/priorities" "$cli"
+VARNOK_CLI="$scratch/recorder" run_script --orders 1-12 --jobs 2
 expect_status 0 "fixed-powers --orders 1-12"
+expect_lowest_priority "$scratch/priorities" "--all --power" "fixed-powers --orders 1-12"
 [ "$(tail -n 1 "$out")" = "fixed powers 1 to 12: all stored" ] || fail "fixed-powers --orders 1-12: $(cat "$out")"
 for p in $(seq 12); do
   row=$(grep $'^'"$p"$'\t' "$powers/table.tsv")
@@ -75,8 +80,10 @@ for p in 81 82; do
   grep -q -- "--one $p\$" "$powers/core-time.tsv" || fail "order $p has no row in core-time.tsv"
 done
 
-run_script --recheck 12 --shards 3 --jobs 2
+rm -f "$scratch/priorities"
+VARNOK_CLI="$scratch/recorder" run_script --recheck 12 --shards 3 --jobs 2
 expect_status 0 "fixed-powers --recheck 12 --shards 3"
+expect_lowest_priority "$scratch/priorities" "--shard" "fixed-powers --recheck 12 --shards 3"
 grep -q $'\t12\t3\t1\tsame$' "$powers/rechecks.tsv" || fail "the recheck's row: $(cat "$powers/rechecks.tsv")"
 echo 987654321 >>"$powers/lists/power12.txt"
 run_script --recheck 12 --shards 2 --jobs 2
