@@ -34,6 +34,8 @@ expect_lowest_priority "$scratch/priorities" "--double-check" "the double-check"
 grep -Eq "^## [0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2} UTC: 10 tasks, seed 5, every task matches its record$" "$checks" ||
   fail "no record of the double-check: $(cat "$checks" 2>&1)"
 grep -Fq -- "- program: $("$cli" --version), commit " "$checks" || fail "the record names no program"
+grep -Eq -- "^- machine: .+, 2 threads at nice 19, [0-9]+\.[0-9] core-minutes$" "$checks" ||
+  fail "the record does not tell the machine and threads: $(cat "$checks")"
 grep -Fxq "double-check of base $base, power = width, widths 1 to $(head -n 1 "$scratch/part1.journal" |
   sed -E 's/.* widths=1-([0-9]+) .*/\1/'): 10 of $(($(wc -l <"$scratch/part1.journal") - 1)) recorded tasks, seed 5" "$checks" ||
   fail "the record lacks the program's report: $(cat "$checks")"
@@ -42,8 +44,10 @@ grep -Fxq "double-check of base $base, power = width, widths 1 to $(head -n 1 "$
 # no second link.
 run_campaign --cores 2
 expect_status 0 "the campaign run to its end"
-run_campaign --double-check 10 --cores 2
+run_campaign --double-check 10 --cores 1
 expect_status 0 "the double-check of the complete campaign"
+grep -Eq -- "^- machine: .+, 1 thread at nice 19, " "$checks" ||
+  fail "the record of a check on one thread: $(cat "$checks")"
 [ "$(grep -c '^## .*: 10 tasks, seed 5, every task matches its record$' "$checks")" -eq 2 ] ||
   fail "the second double-check is not recorded beside the first: $(cat "$checks")"
 [ "$(grep -cF '(double-checks.md)' "$folder/README.md")" -eq 1 ] ||
