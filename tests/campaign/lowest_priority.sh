@@ -10,14 +10,10 @@ source "$(dirname "$0")/../cli/common.sh"
 source "$(dirname "$0")/priority.sh"
 
 write_priority_recorder "$scratch/recorder" "$scratch/notes" sh
-printf 'one\ntwo\n' | "$script" "$scratch/recorder" -c 'cat; echo "session $(ps -o sid= -p $$)"; exit 3' \
-  >"$out" 2>"$err"
+printf 'one\ntwo\n' | "$script" "$scratch/recorder" -c 'cat; exit 3' >"$out" 2>"$err"
 status=$?
 expect_status 3 "a command that exits with 3"
-[ "$(head -n 2 "$out")" = $'one\ntwo' ] || fail "the input did not pass through: $(cat "$out")"
-session=$(sed -n 's/^session *//p' "$out")
-[ -n "$session" ] && [ "$session" != "$(ps -o sid= -p $$ | tr -d ' ')" ] ||
-  fail "the command ran in this test's session ($session)"
+[ "$(cat "$out")" = $'one\ntwo' ] || fail "the input did not pass through: $(cat "$out")"
 expect_lowest_priority "$scratch/notes" "-c" "a command"
 
 "$script" >"$out" 2>"$err" </dev/null

@@ -10,7 +10,8 @@ write_priority_recorder() {  # recorder, notes file, program
 #!/usr/bin/env bash
 group=-
 [ -r /proc/self/autogroup ] && group=\$(sed -E 's/.* nice (-?[0-9]+)\$/\1/' /proc/self/autogroup)
-echo "\$* | \$(ps -o ni= -p \$\$ | tr -d ' ') \$group \$(ps -o sid= -p \$\$ | tr -d ' ')" >>'$2'
+read -r nice session < <(ps -o ni=,sid= -p \$\$)
+echo "\$* | \$nice \$group \$session" >>'$2'
 exec '$3' "\$@"
 RECORDER
   chmod +x "$1"
