@@ -1,10 +1,11 @@
 // Finds the numbers of a complete search a second way, sharing no code with it:
 //
-//   plain_enumeration --base B [--power P] [--max-width W] [--digits]
+//   plain_enumeration --base B [--power P] [--min-width V] [--max-width W] [--digits]
 //   plain_enumeration --base B --widest-within N
 //
-// visits every multiset of w base-B digits for each width w from 1 to W (by
-// default the completeness bound: the largest w with w * (B - 1)^p >= B^(w - 1)),
+// visits every multiset of w base-B digits for each width w from V (default 1)
+// to W (by default the completeness bound: the largest w with
+// w * (B - 1)^p >= B^(w - 1)), so that widths can run apart and their lists be joined,
 // with no pruning at all, adds up the digits' powers (the power P, or w without
 // --power) and keeps the sum when it has w digits and they are the multiset's.
 // Prints the numbers in increasing order, one a line, in decimal or in base-B
@@ -36,7 +37,8 @@ constexpr int MaxWidth = 1000;
 
 struct TEnumeration {
   int Base = 0;
-  int Power = 0;     // 0: each width's own
+  int Power = 0;  // 0: each width's own
+  int MinWidth = 1;
   int MaxWidth = 0;  // 0: the completeness bound
   bool Digits = false;
   double WidestWithin = 0;  // 0: enumerate; else print the widest width within it
@@ -157,6 +159,7 @@ std::optional<TEnumeration> Parse(int argc, char** argv) {
     }
     int* setting = option == "--base"        ? &enumeration.Base
                    : option == "--power"     ? &enumeration.Power
+                   : option == "--min-width" ? &enumeration.MinWidth
                    : option == "--max-width" ? &enumeration.MaxWidth
                                              : nullptr;
     if (setting == nullptr || i + 1 >= argc) return std::nullopt;
@@ -187,7 +190,7 @@ int Run(const TEnumeration& e) {
     return ExitDone;
   }
   std::vector<TWide> found;
-  for (int width = 1; e.MaxWidth == 0 || width <= e.MaxWidth; ++width) {
+  for (int width = e.MinWidth; e.MaxWidth == 0 || width <= e.MaxWidth; ++width) {
     const int power = e.Power != 0 ? e.Power : width;
     const std::optional<bool> reachable = WidthReachable(e.Base, width, power);
     if (!reachable) {
@@ -212,8 +215,10 @@ int Run(const TEnumeration& e) {
 int main(int argc, char** argv) {
   const std::optional<varnok::TEnumeration> enumeration = varnok::Parse(argc, argv);
   if (!enumeration) {
-    std::fputs("usage: plain_enumeration --base B [--power P] [--max-width W] [--digits]\n",
-               stderr);
+    std::fputs(
+        "usage: plain_enumeration --base B [--power P] [--min-width V] [--max-width W] "
+        "[--digits]\n",
+        stderr);
     return varnok::ExitUsage;
   }
   return varnok::Run(*enumeration);

@@ -107,6 +107,10 @@ grep -q ' task [0-9]* 3:0:0 .* 370 ' "$scratch/shard1" && grep -q ' task [0-9]* 
   fail "shard 1/4 of base 10 does not record the tasks 3:0:0 and 4:0:1 as this test expects"
 width10=$("$plain" --base 10 --widest-within 1e6)
 plain_numbers 10 "$width10" "$scratch/plain10"
+# Widths enumerated apart, joined in order of width, are the widths enumerated together.
+{ "$plain" --base 10 --max-width 3 && "$plain" --base 10 --min-width 4 --max-width "$width10"; } \
+  >"$scratch/joined10"
+expect_file "$scratch/joined10" "$scratch/plain-decimal" "base 10, widths 1-3 and 4-$width10 joined"
 expect_plain_so_far "shard 1/4 of base 10" 10 "$width10" "$scratch/plain10" "$scratch/shard1"
 sed '/ task [0-9]* 3:0:0 /s/ 370 / /' "$scratch/shard1" >"$scratch/taken-out"
 sed '/ task [0-9]* 4:0:1 /s/$/ 1634/' "$scratch/shard1" >"$scratch/put-in"
