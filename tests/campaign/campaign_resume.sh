@@ -148,6 +148,14 @@ for round in completes "again, complete"; do
     fail "no word of the complete campaign ($round): $(cat "$out" "$err")"
 done
 grep -q "the search is complete: 6 shards, " "$folder/README.md" || fail "the README lacks the merge"
+
+# Notes added by hand to the README outlive its writing again, once each.
+printf '\n## Notes\n\nShard 2 ran on a machine\nof its own.\n' >>"$folder/README.md"
+"$script" "$base" --cores 2 >"$out" 2>"$err" </dev/null || fail "the complete campaign again: $(cat "$err")"
+"$script" "$base" --cores 2 >"$out" 2>"$err" </dev/null || fail "the complete campaign again: $(cat "$err")"
+[ "$(grep -c '^## ' "$folder/README.md")" -eq 2 ] &&
+  [ "$(sed -n '/^## Notes$/,/^## /p' "$folder/README.md")" = "$(printf '## Notes\n\nShard 2 ran on a machine\nof its own.\n\n## Check it again')" ] ||
+  fail "the notes are not kept as written: $(cat "$folder/README.md")"
 awk -F'\t' 'NR > 1 && $8 == 15 { found = 1 } END { exit !found }' "$folder/core-time.tsv" ||
   fail "the job log has no shard stopped by SIGTERM"
 
