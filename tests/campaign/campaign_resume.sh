@@ -148,6 +148,8 @@ for round in completes "again, complete"; do
     fail "no word of the complete campaign ($round): $(cat "$out" "$err")"
 done
 grep -q "the search is complete: 6 shards, " "$folder/README.md" || fail "the README lacks the merge"
+list_tasks=$(xz -dc "$folder/part1.journal.xz" | head -n 1 | grep -oE ' tasks=[0-9]+' | cut -d= -f2)
+grep -qx "| tasks | $list_tasks |" "$folder/README.md" || fail "the README does not tell the $list_tasks tasks"
 
 # Notes added by hand to the README outlive its writing again, once each.
 printf '\n## Notes\n\nShard 2 ran on a machine\nof its own.\n' >>"$folder/README.md"
