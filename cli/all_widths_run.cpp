@@ -84,7 +84,7 @@ class TAllWidthsRun {
     int failure = ExitFinished;
     if (!ShardsFit(failure)) return failure;
     if (!request_.Journal.empty() && !OpenJournal(failure)) return failure;
-    TWidthReports reports(request_.Scope.LastWidth, tasks_, selected_);
+    TWidthReports reports(request_.Scope.FirstWidth, request_.Scope.LastWidth, tasks_, selected_);
     TTaskProgress progress(
         status_, SteadyClockSeconds, selected_.size(), CostOf(selected_, described_), separators_,
         status_.InPlace() ? TTaskProgress::TerminalInterval : TTaskProgress::LogInterval);

@@ -44,6 +44,7 @@ namespace {
 struct TRawArguments {
   std::optional<std::string_view> Method;
   std::optional<std::string_view> MaxWidth;
+  std::optional<std::string_view> MinWidth;
   std::optional<std::string_view> Jobs;
   std::optional<std::string_view> Shard;
   std::optional<std::string_view> Journal;
@@ -95,6 +96,7 @@ struct TOptionRow {
 constexpr auto OptionTable = std::to_array<TOptionRow>({
     {"--method", "-m", &TRawArguments::Method, nullptr, InMethodRun},
     {"--max-width", "", &TRawArguments::MaxWidth, nullptr, InAllWidths},
+    {"--min-width", "", &TRawArguments::MinWidth, nullptr, InAllWidths},
     {"--jobs", "", &TRawArguments::Jobs, nullptr, InAllWidths | InDoubleCheck},
     {"--shard", "", &TRawArguments::Shard, nullptr, InAllWidths},
     {"--journal", "", &TRawArguments::Journal, nullptr, InAllWidths},
@@ -322,6 +324,11 @@ TParsedArguments AllWidthsOptions(const TRawArguments& raw, unsigned defaultJobs
     const std::optional<long long> width = ParseIntegerIn(*raw.MaxWidth, 1, bound);
     if (!width) return Failure(RangeError("--max-width", 1, bound, *raw.MaxWidth));
     options.MaxWidth = static_cast<int>(*width);
+  }
+  if (raw.MinWidth) {
+    const std::optional<long long> width = ParseIntegerIn(*raw.MinWidth, 1, options.MaxWidth);
+    if (!width) return Failure(RangeError("--min-width", 1, options.MaxWidth, *raw.MinWidth));
+    options.MinWidth = static_cast<int>(*width);
   }
   if (std::string error = TakeJobs(raw, options); !error.empty()) return Failure(std::move(error));
   if (raw.Shard && !ParseShard(*raw.Shard, options.Shard)) {

@@ -27,6 +27,7 @@ struct TCliOptions {
   int Method = 3;
   int Power = 0;
   int MaxWidth = 0;
+  int MinWidth = 1;  // --all: the widths MinWidth..MaxWidth
   unsigned Jobs = 1;
   int Base = 10;                      // --all
   int FixedPower = 0;                 // --all: 0 when the power is the width

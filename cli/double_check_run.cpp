@@ -26,7 +26,7 @@ std::uint64_t RandomSeed() {
 std::string SearchText(const TJournalSearch& search) {
   return "base " + std::to_string(search.Base) + ", power = " +
          (search.FixedPower == 0 ? std::string("width") : std::to_string(search.FixedPower)) +
-         ", widths 1 to " + std::to_string(search.LastWidth);
+         ", widths " + WidthsText(search);
 }
 
 std::string TaskText(const TRecordedTask& task, const TJournalSearch& search) {
@@ -46,7 +46,8 @@ class TDoubleCheck {
 
   // False when a stop signal cut it short.
   bool Run(unsigned jobs) {
-    const TSearchScope scope{drawn_.Search.Base, drawn_.Search.FixedPower, drawn_.Search.LastWidth};
+    const TSearchScope scope{drawn_.Search.Base, drawn_.Search.FixedPower, drawn_.Search.LastWidth,
+                             drawn_.Search.FirstWidth};
     const auto onTask = [this](std::size_t index, const std::vector<std::string>& numbers,
                                std::uint64_t choices) { Compare(index, numbers, choices); };
     return RunTasks(scope, ListTasks(scope), selected_, jobs, StopSignal(), onTask).Completed;

@@ -46,7 +46,7 @@ int RunSearch(const TCliOptions& options) {
     return RunDoubleCheck({options.Journals, options.DoubleCheckTasks, options.Seed, options.Jobs});
   }
   if (options.Mode == TCliMode::AllWidths) {
-    const TSearchScope scope{options.Base, options.FixedPower, options.MaxWidth};
+    const TSearchScope scope{options.Base, options.FixedPower, options.MaxWidth, options.MinWidth};
     return RunAllWidths(
         {scope, options.Jobs, options.Shard, options.Journal, options.Digits, options.Progress},
         separators);

@@ -17,18 +17,35 @@ namespace varnok {
 
 namespace {
 
+// "1 shard, 560 tasks" of one width range; "widths 1 to 41 in 1 shard, 560
+// tasks, widths 42 to 43 in 4 shards, 800 tasks" of several.
+std::string PartsText(const TMerged& merged) {
+  const auto shardsAndTasks = [](const TJournalSearch& search) {
+    const int shards = search.ShardCount;
+    return std::to_string(shards) + (shards == 1 ? " shard, " : " shards, ") +
+           std::to_string(search.TaskCount) + " tasks";
+  };
+  if (merged.Ranges.size() <= 1) return shardsAndTasks(merged.Search);
+  std::string text;
+  for (const TJournalSearch& range : merged.Ranges) {
+    if (!text.empty()) text += ", ";
+    text += (range.FirstWidth == range.LastWidth ? "width " : "widths ") + WidthsText(range) +
+            " in " + shardsAndTasks(range);
+  }
+  return text;
+}
+
 void PrintMerged(const TMerged& merged, bool digits, double seconds,
                  const TNumberSeparators& separators) {
   WriteNumberLines(StandardOutput(), merged.Numbers, digits ? merged.Search.Base : 10);
   if (StandardOutput().Failed()) return;  // the caller tells why; nothing is complete
-  TWidthTally tally({merged.Search.Base, merged.Search.FixedPower, merged.Search.LastWidth});
-  for (std::size_t width = 0; width < merged.NumbersOfWidth.size(); ++width) {
-    tally.AddWidth(static_cast<int>(width + 1), merged.NumbersOfWidth[width]);
+  const TJournalSearch& search = merged.Search;
+  TWidthTally tally({search.Base, search.FixedPower, search.LastWidth, search.FirstWidth});
+  for (int width = search.FirstWidth; width <= search.LastWidth; ++width) {
+    tally.AddWidth(width, merged.NumbersOfWidth[static_cast<std::size_t>(width - 1)]);
   }
-  const int shards = merged.Search.ShardCount;
-  WriteLine(stderr, tally.Summary(seconds, separators) + "; the search is complete: " +
-                        std::to_string(shards) + (shards == 1 ? " shard, " : " shards, ") +
-                        std::to_string(merged.TaskCount) + " tasks");
+  WriteLine(stderr,
+            tally.Summary(seconds, separators) + "; the search is complete: " + PartsText(merged));
 }
 
 }  // namespace

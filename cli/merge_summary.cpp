@@ -27,8 +27,14 @@ std::string MergeSummary(const TMerged& merged, int digitsBase) {
   std::string text = Item("tasks", std::to_string(merged.TaskCount)) +
                      Item("done", std::to_string(merged.RecordedCount)) +
                      Item("shards", std::to_string(merged.Search.ShardCount)) +
+                     Item("first", std::to_string(merged.Search.FirstWidth)) +
                      Item("widths", std::to_string(merged.Search.LastWidth)) +
                      Item("searched", std::to_string(merged.WidestSearched));
+  for (const TJournalSearch& range : merged.Ranges) {
+    text +=
+        Item("range", std::to_string(range.FirstWidth) + "\t" + std::to_string(range.LastWidth) +
+                          "\t" + std::to_string(range.ShardCount));
+  }
   for (std::size_t shard = 0; shard < merged.MissingOfShard.size(); ++shard) {
     const std::size_t missing = merged.MissingOfShard[shard];
     if (missing > 0)

@@ -6,9 +6,9 @@ namespace varnok {
 
 namespace {
 
-std::string WidthsUpTo(int width) {
-  if (width == 1) return "width 1";
-  return "widths 1 to " + FormatDecimal(width);
+std::string Widths(int first, int last) {
+  if (first == last) return "width " + FormatDecimal(last);
+  return "widths " + FormatDecimal(first) + " to " + FormatDecimal(last);
 }
 
 // 1st, 2nd, 3rd, 4th, ..., 11th, 12th, 13th, ..., 21st, ...
@@ -59,9 +59,10 @@ std::string TWidthTally::KindText() const {
 }
 
 std::string TWidthTally::SearchedText() const {
-  if (searchedWidth_ == maxWidth_) return "searched " + WidthsUpTo(maxWidth_);
+  if (searchedWidth_ == maxWidth_) return "searched " + Widths(firstWidth_, maxWidth_);
   const std::string limit = " of " + FormatDecimal(maxWidth_);
-  if (searchedWidth_ == 0) return "stopped before width 1" + limit;
+  if (searchedWidth_ < firstWidth_)
+    return "stopped before width " + FormatDecimal(firstWidth_) + limit;
   return "stopped after width " + FormatDecimal(searchedWidth_) + limit;
 }
 

@@ -12,16 +12,20 @@ namespace varnok {
 class TWidthTally {
  public:
   explicit TWidthTally(const TSearchScope& scope)
-      : maxWidth_(scope.LastWidth), base_(scope.Base), fixedPower_(scope.FixedPower) {}
+      : firstWidth_(scope.FirstWidth),
+        maxWidth_(scope.LastWidth),
+        base_(scope.Base),
+        fixedPower_(scope.FixedPower),
+        searchedWidth_(scope.FirstWidth - 1) {}
 
   // Counts one width searched through, with its count of numbers.
   void AddWidth(int width, std::size_t numbers);
 
   // "88 numbers of 29 distinct widths from 1 to 39; searched widths 1 to 60 in
-  // 0.08 seconds", with "; stopped after width 23 of 60 in ... - Interrupted"
-  // when the search did not reach the widest width. A base other than 10 is
-  // named ("87 numbers in base 12 of ..."), and so is a fixed power ("7
-  // numbers that equal the sum of the 5th powers of their digits, of ...").
+  // 0.08 seconds" ("searched widths 40 to 44" for a search from width 40), with "; stopped after
+  // width 23 of 60 in ... - Interrupted" when the search did not reach the widest width. A base
+  // other than 10 is named ("87 numbers in base 12 of ..."), and so is a fixed power ("7 numbers
+  // that equal the sum of the 5th powers of their digits, of ...").
   std::string Summary(double seconds, const TNumberSeparators& separators) const;
 
  private:
@@ -29,10 +33,11 @@ class TWidthTally {
   std::string KindText() const;
   std::string SearchedText() const;
 
+  int firstWidth_;
   int maxWidth_;
   int base_;
   int fixedPower_;
-  int searchedWidth_ = 0;  // every width up to this one is searched
+  int searchedWidth_;  // every width from the first up to this one is searched
   std::int64_t numberCount_ = 0;
   int widthsWithNumbers_ = 0;
   int narrowestFound_ = 0;

@@ -132,7 +132,7 @@ TRunOutcome FindPowerSums(const TSearchScope& scope, unsigned jobs, const std::a
   const std::vector<TTask> tasks = ListTasks(scope);
   std::vector<std::size_t> all(tasks.size());
   std::iota(all.begin(), all.end(), std::size_t{0});
-  TWidthReports reports(scope.LastWidth, tasks, all);
+  TWidthReports reports(scope.FirstWidth, scope.LastWidth, tasks, all);
   const auto onTask = [&](std::size_t index, const std::vector<std::string>& numbers,
                           std::uint64_t) {
     reports.AddTask(index, numbers);

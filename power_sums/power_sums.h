@@ -29,13 +29,15 @@ inline constexpr int MaxFixedPower = 200;
 // is 333; of the smaller bases, and of every fixed power, less.
 inline constexpr int MaxSearchWidth = 333;
 
-// One complete search: the numbers of 1..LastWidth base-Base digits that
-// equal the sum of their digits each raised to a power, that power being the
-// number of digits (FixedPower 0) or FixedPower for every width.
+// One complete search: the numbers of FirstWidth..LastWidth base-Base digits
+// that equal the sum of their digits each raised to a power, that power being
+// the number of digits (FixedPower 0) or FixedPower for every width. A search
+// that starts above width 1 extends an earlier one: a frontier grows by widths.
 struct TSearchScope {
   int Base = 10;
   int FixedPower = 0;
-  int LastWidth = 0;  // at most CompletenessBound(Base, FixedPower)
+  int LastWidth = 0;   // at most CompletenessBound(Base, FixedPower)
+  int FirstWidth = 1;  // from 1 to LastWidth
 
   // The power the digits of a number of `width` digits are raised to.
   constexpr int PowerOf(int width) const { return FixedPower == 0 ? width : FixedPower; }
@@ -87,7 +89,7 @@ struct TTask {
 inline constexpr int FirstBaseOfSplitTasks = 18;
 inline constexpr double SplitCostShare = 8192;
 
-// The tasks of the search, widths in increasing order: the same list on
+// The tasks of the search's widths, in increasing order: the same list on
 // every machine for the same version and scope. Counts whose power sum is
 // already past the width's range, or cannot reach it with the digits left,
 // hold no solution and are left out, and so are the widths above the
@@ -185,7 +187,8 @@ class TWidthReports {
  public:
   using TWidthReady = std::function<void(int width, const std::vector<std::string>& numbers)>;
 
-  TWidthReports(int lastWidth, const std::vector<TTask>& tasks,
+  // Widths firstWidth..lastWidth; the tasks are of those widths.
+  TWidthReports(int firstWidth, int lastWidth, const std::vector<TTask>& tasks,
                 std::span<const std::size_t> selected);
 
   // Records a finished task.
@@ -199,7 +202,7 @@ class TWidthReports {
   const std::vector<TTask>& tasks_;
   std::vector<int> pending_;                       // by width - 1
   std::vector<std::vector<std::string>> numbers_;  // by width - 1
-  int nextWidth_ = 1;
+  int nextWidth_;
 };
 
 // The version of the walk, as far as its count of choices goes (see

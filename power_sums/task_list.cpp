@@ -113,7 +113,7 @@ std::vector<TTask> ListTasks(const TSearchScope& scope) {
   }
   std::vector<TTask> tasks;
   const int lastWidth = std::min(scope.LastWidth, CompletenessBound(scope.Base, scope.FixedPower));
-  for (int width = 1; width <= lastWidth; ++width) {
+  for (int width = std::max(scope.FirstWidth, 1); width <= lastWidth; ++width) {
     AddWidthTasks(scope, TWidthPowers(scope, width), tasks);
   }
   return scope.Base >= FirstBaseOfSplitTasks ? SplitDearest(scope, tasks) : tasks;

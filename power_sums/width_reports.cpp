@@ -4,11 +4,12 @@
 
 namespace varnok {
 
-TWidthReports::TWidthReports(int lastWidth, const std::vector<TTask>& tasks,
+TWidthReports::TWidthReports(int firstWidth, int lastWidth, const std::vector<TTask>& tasks,
                              std::span<const std::size_t> selected)
     : tasks_(tasks),
       pending_(static_cast<std::size_t>(lastWidth), 0),
-      numbers_(static_cast<std::size_t>(lastWidth)) {
+      numbers_(static_cast<std::size_t>(lastWidth)),
+      nextWidth_(firstWidth) {
   for (const std::size_t index : selected) {
     ++pending_[static_cast<std::size_t>(tasks[index].Width - 1)];
   }

@@ -60,6 +60,11 @@ TDrawnTasks DrawRecordedTasks(std::span<const TNamedJournal> journals,
     drawn.Error = merged.Error;
     return drawn;
   }
+  if (merged.Ranges.size() > 1) {
+    drawn.Error = "the journals are of " + std::to_string(merged.Ranges.size()) +
+                  " width ranges: double-check the journals of one range at a time";
+    return drawn;
+  }
   drawn.Search = merged.Search;
   std::map<std::size_t, TRecordedTask> records = FirstRecords(journals);
   std::vector<TRecordedTask*> recorded;

@@ -142,7 +142,6 @@ std::optional<TJournalSearch> ParseSearch(std::string_view payload) {
   words.erase(words.begin());
   TFieldReader fields(std::move(words));
   TJournalSearch search;
-  int firstWidth = 0;
   if (!fields.NextNumber("format", search.FormatVersion)) return std::nullopt;
   if (!ReadsFormat(search.FormatVersion)) return search;  // the rest may be anything
   const std::optional<std::string_view> program = fields.Next("program");
@@ -150,13 +149,14 @@ std::optional<TJournalSearch> ParseSearch(std::string_view payload) {
   search.ProgramVersion = *program;
   const bool read = fields.NextNumber("base", search.Base) &&
                     ReadPowerRule(fields, search.FixedPower) &&
-                    fields.NextPair("widths", '-', firstWidth, search.LastWidth) &&
+                    fields.NextPair("widths", '-', search.FirstWidth, search.LastWidth) &&
                     fields.NextPair("shard", '/', search.ShardIndex, search.ShardCount) &&
                     fields.NextNumber("tasks", search.TaskCount) &&
                     fields.NextHex8("list", search.TaskListChecksum) && fields.AtEnd();
   // No run cuts a search into more shards than tasks; a count above that is
   // refused here, before a merge or a resume would make room for its shards.
-  if (!read || firstWidth != 1 || search.ShardIndex < 1 || search.ShardIndex > search.ShardCount ||
+  if (!read || search.FirstWidth < 1 || search.FirstWidth > search.LastWidth ||
+      search.ShardIndex < 1 || search.ShardIndex > search.ShardCount ||
       static_cast<std::size_t>(search.ShardCount) > search.TaskCount) {
     return std::nullopt;
   }
@@ -297,16 +297,22 @@ std::string SearchDifferences(const TJournalSearch& journal, const TJournalSearc
   };
   differ("base", std::to_string(journal.Base), std::to_string(run.Base));
   differ("power", PowerText(journal.FixedPower), PowerText(run.FixedPower));
-  differ("widths 1 to", std::to_string(journal.LastWidth), std::to_string(run.LastWidth));
+  differ("widths", WidthsText(journal), WidthsText(run));
   differ("shard", ShardText(journal), ShardText(run));
   differ("task list of", TaskListText(journal), TaskListText(run));
   return text;
 }
 
+std::string WidthsText(const TJournalSearch& search) {
+  const std::string last = std::to_string(search.LastWidth);
+  return search.FirstWidth == search.LastWidth ? last
+                                               : std::to_string(search.FirstWidth) + " to " + last;
+}
+
 std::string DescribeSearch(const TJournalSearch& search) {
   std::string text = "base " + std::to_string(search.Base) + ", power = ";
   text += PowerText(search.FixedPower);
-  text += ", widths 1 to " + std::to_string(search.LastWidth);
+  text += ", widths " + WidthsText(search);
   text += ", shard " + ShardText(search);
   return text;
 }
@@ -318,7 +324,8 @@ std::string SearchRecord(const TJournalSearch& search) {
   payload += " base=" + std::to_string(search.Base);
   payload += " power=";
   payload += PowerText(search.FixedPower);
-  payload += " widths=1-" + std::to_string(search.LastWidth);
+  payload +=
+      " widths=" + std::to_string(search.FirstWidth) + "-" + std::to_string(search.LastWidth);
   payload += " shard=" + ShardText(search);
   payload += " tasks=" + std::to_string(search.TaskCount);
   payload += " list=" + Hex8(search.TaskListChecksum);

@@ -40,7 +40,8 @@ struct TJournalSearch {
   std::string ProgramVersion;
   int Base = 10;
   int FixedPower = 0;  // 0: each width's own power
-  int LastWidth = 0;   // widths 1..LastWidth
+  int FirstWidth = 1;  // widths FirstWidth..LastWidth
+  int LastWidth = 0;
   int ShardIndex = 1;  // shard K of N, K from 1
   int ShardCount = 1;
   std::size_t TaskCount = 0;
@@ -52,6 +53,9 @@ struct TJournalSearch {
 // The search and its task list without the shard, the format and the program
 // version: equal for every shard of one search.
 bool SameWholeSearch(const TJournalSearch& a, const TJournalSearch& b);
+
+// "1 to 78", "40 to 44", "45": the widths of the search, for messages.
+std::string WidthsText(const TJournalSearch& search);
 
 // "base 12, power = width, widths 1 to 78, shard 2/4", for messages.
 std::string DescribeSearch(const TJournalSearch& search);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
 #include <utility>
 
@@ -134,27 +135,42 @@ class TUnion {
     return text + (absent.empty() && !partial.empty() ? ": " + partial.substr(2) : partial);
   }
 
-  std::vector<std::size_t> NumbersOfWidth(int lastWidth) const {
-    std::vector<std::size_t> counts(static_cast<std::size_t>(lastWidth), 0);
-    for (const auto& [task, found] : found_) {
-      counts[static_cast<std::size_t>(tasks_.Widths[task] - 1)] += found.first.size();
+  // By width - 1: whether the width is one of the search's, from
+  // firstWidth, and every task of it is recorded.
+  std::vector<bool> WholeWidths(int firstWidth, int lastWidth) const {
+    std::vector<bool> whole(static_cast<std::size_t>(lastWidth), true);
+    std::fill_n(whole.begin(), firstWidth - 1, false);
+    for (std::size_t task = 0; task < shardOf_.size(); ++task) {
+      if (!found_.contains(task)) whole[static_cast<std::size_t>(tasks_.Widths[task] - 1)] = false;
     }
-    return counts;
+    return whole;
+  }
+
+  // By width - 1: the numbers of the recorded tasks, in increasing order.
+  std::vector<std::vector<std::string>> NumbersOfWidth(int lastWidth) const {
+    std::vector<std::vector<std::string>> numbers(static_cast<std::size_t>(lastWidth));
+    for (const auto& [task, found] : found_) {
+      std::vector<std::string>& ofWidth =
+          numbers[static_cast<std::size_t>(tasks_.Widths[task] - 1)];
+      ofWidth.insert(ofWidth.end(), found.first.begin(), found.first.end());
+    }
+    for (std::vector<std::string>& ofWidth : numbers) {
+      std::sort(ofWidth.begin(), ofWidth.end(), NumericallyBefore);
+    }
+    return numbers;
+  }
+
+  // Task key → the numbers recorded of it.
+  std::map<std::string, std::vector<std::string>> NumbersOfKey() const {
+    std::map<std::string, std::vector<std::string>> numbers;
+    for (const auto& [task, found] : found_) numbers.emplace(tasks_.Keys[task], found.first);
+    return numbers;
   }
 
   TWork Work() const {
     std::vector<bool> recorded(shardOf_.size());
     for (const auto& [task, found] : found_) recorded[task] = true;
     return EstimateWork(tasks_, recorded, choices_);
-  }
-
-  std::vector<std::string> Numbers() const {
-    std::vector<std::string> numbers;
-    for (const auto& [task, found] : found_) {
-      numbers.insert(numbers.end(), found.first.begin(), found.first.end());
-    }
-    std::sort(numbers.begin(), numbers.end(), NumericallyBefore);
-    return numbers;
   }
 
  private:
@@ -168,46 +184,247 @@ class TUnion {
   std::map<std::size_t, std::uint64_t> choices_;
 };
 
-}  // namespace
+// Whether two journals' searches are of one base and power rule but of
+// other widths, so that they join: an other cut of the same widths does not.
+bool OtherWidthsOfOneSearch(const TJournalSearch& a, const TJournalSearch& b) {
+  const bool sameRule = a.Base == b.Base && a.FixedPower == b.FixedPower;
+  const bool sameWidths = a.FirstWidth == b.FirstWidth && a.LastWidth == b.LastWidth;
+  return sameRule && !sameWidths;
+}
 
-TMerged MergeJournals(std::span<const TNamedJournal> journals, const TTasksOfSearch& tasksOf) {
-  std::vector<TJournalContents> contents;
-  for (const TNamedJournal& journal : journals) {
-    contents.push_back(ParseJournal(journal.Contents));
-    const std::string problem = ContentsProblem(contents.back(), journal.Path);
-    if (!problem.empty()) return Refused(problem);
-    if (!SameWholeSearch(contents.back().Search, contents.front().Search)) {
-      return Refused(journal.Path + " and " + journals.front().Path +
-                     " are journals of different searches (" +
-                     DescribeSearch(contents.back().Search) + "; " +
-                     DescribeSearch(contents.front().Search) + ")");
-    }
+// The journals of one width range merged, and what joining it with other
+// ranges needs to know of it.
+struct TRange {
+  TMerged Merged;
+  std::string Path;                                      // of its first journal, for messages
+  std::string Missing;                                   // what it lacks, empty when complete
+  std::vector<bool> WholeWidths;                         // by width - 1
+  std::vector<std::vector<std::string>> NumbersOfWidth;  // by width - 1
+  std::map<std::string, std::vector<std::string>> NumbersOfKey;
+};
+
+std::vector<std::string> Flattened(const std::vector<std::vector<std::string>>& numbersOfWidth) {
+  std::vector<std::string> numbers;
+  for (const std::vector<std::string>& ofWidth : numbersOfWidth) {
+    numbers.insert(numbers.end(), ofWidth.begin(), ofWidth.end());
   }
-  if (contents.empty()) return Refused("no journal to merge");
+  std::sort(numbers.begin(), numbers.end(), NumericallyBefore);
+  return numbers;
+}
+
+std::vector<std::size_t> Counts(const std::vector<std::vector<std::string>>& numbersOfWidth) {
+  std::vector<std::size_t> counts;
+  for (const std::vector<std::string>& ofWidth : numbersOfWidth) counts.push_back(ofWidth.size());
+  return counts;
+}
+
+// The widest width from `first` on up to which every width is whole.
+int WidestWhole(const std::vector<bool>& whole, int first) {
+  int widest = first - 1;
+  while (widest < static_cast<int>(whole.size()) && whole[static_cast<std::size_t>(widest)]) {
+    ++widest;
+  }
+  return widest;
+}
+
+// The journals of one search, all of one width range and shard count.
+std::optional<TRange> MergeRange(std::span<const TJournalContents> contents,
+                                 std::span<const std::string> paths, const TTasksOfSearch& tasksOf,
+                                 std::string& problem) {
   const TJournalSearch& search = contents.front().Search;
   const std::optional<TSearchTasks> tasks = tasksOf(search);
-  const std::string listProblem = ListProblem(search, tasks, journals.front().Path);
-  if (!listProblem.empty()) return Refused(listProblem);
-
+  problem = ListProblem(search, tasks, paths.front());
+  if (!problem.empty()) return std::nullopt;
   TUnion found(*tasks, search.ShardCount);
   for (std::size_t journal = 0; journal < contents.size(); ++journal) {
-    const std::string problem = found.Add(contents[journal], journals[journal].Path);
-    if (!problem.empty()) return Refused(problem);
+    problem = found.Add(contents[journal], paths[journal]);
+    if (!problem.empty()) return std::nullopt;
   }
-  TMerged merged;
+  TRange range{.Merged = {},
+               .Path = paths.front(),
+               .Missing = found.Complete() ? std::string() : found.MissingText(),
+               .WholeWidths = found.WholeWidths(search.FirstWidth, search.LastWidth),
+               .NumbersOfWidth = found.NumbersOfWidth(search.LastWidth),
+               .NumbersOfKey = found.NumbersOfKey()};
+  TMerged& merged = range.Merged;
   merged.Search = search;
+  merged.Ranges = {search};
   merged.TaskCount = tasks->Keys.size();
   merged.RecordedCount = found.RecordedCount();
   merged.MissingOfShard = found.MissingOfShard();
-  merged.WidestSearched = found.WidestSearched(search.LastWidth);
-  merged.Numbers = found.Numbers();
-  merged.NumbersOfWidth = found.NumbersOfWidth(search.LastWidth);
+  merged.WidestSearched = WidestWhole(range.WholeWidths, search.FirstWidth);
+  merged.Numbers = Flattened(range.NumbersOfWidth);
+  merged.NumbersOfWidth = Counts(range.NumbersOfWidth);
   merged.Work = found.Work();
   if (!found.Complete()) {
     merged.State = TMergeState::Incomplete;
-    merged.Error = "the search is not complete: " + found.MissingText();
+    merged.Error = "the search is not complete: " + range.Missing;
+  }
+  return range;
+}
+
+// "width 42", "widths 42 to 44".
+std::string WidthsText(int first, int last) {
+  return first == last ? "width " + std::to_string(first)
+                       : "widths " + std::to_string(first) + " to " + std::to_string(last);
+}
+
+// Why two ranges cannot be joined: a task they both record, or a width
+// both hold whole, with different numbers; empty when they agree.
+std::string Disagreement(const TRange& a, const TRange& b) {
+  for (const auto& [key, numbers] : a.NumbersOfKey) {
+    const auto other = b.NumbersOfKey.find(key);
+    if (other != b.NumbersOfKey.end() && other->second != numbers) {
+      return a.Path + " and " + b.Path + " disagree on task " + key;
+    }
+  }
+  const std::size_t shared = std::min(a.WholeWidths.size(), b.WholeWidths.size());
+  for (std::size_t width = 0; width < shared; ++width) {
+    if (a.WholeWidths[width] && b.WholeWidths[width] &&
+        a.NumbersOfWidth[width] != b.NumbersOfWidth[width]) {
+      return a.Path + " and " + b.Path + " disagree on width " + std::to_string(width + 1);
+    }
+  }
+  return {};
+}
+
+// Each width's numbers from a range that holds it whole, or failing one,
+// those the ranges have recorded of it; gaps names the widths no range holds.
+struct TJoinedWidths {
+  std::vector<bool> Whole;
+  std::vector<std::vector<std::string>> Numbers;
+  std::vector<std::string> Gaps;
+};
+
+TJoinedWidths JoinWidths(const std::vector<TRange>& ranges, int first, int last) {
+  TJoinedWidths joined{std::vector<bool>(static_cast<std::size_t>(last), false),
+                       std::vector<std::vector<std::string>>(static_cast<std::size_t>(last)),
+                       {}};
+  int gapStart = 0;
+  for (int width = first; width <= last; ++width) {
+    const auto slot = static_cast<std::size_t>(width - 1);
+    bool covered = false;
+    std::set<std::string> recorded;
+    for (const TRange& range : ranges) {
+      const TJournalSearch& search = range.Merged.Search;
+      if (width < search.FirstWidth || width > search.LastWidth) continue;
+      covered = true;
+      if (range.WholeWidths[slot]) {
+        joined.Whole[slot] = true;
+        joined.Numbers[slot] = range.NumbersOfWidth[slot];
+        break;
+      }
+      recorded.insert(range.NumbersOfWidth[slot].begin(), range.NumbersOfWidth[slot].end());
+    }
+    if (!joined.Whole[slot]) {
+      joined.Numbers[slot].assign(recorded.begin(), recorded.end());
+      std::sort(joined.Numbers[slot].begin(), joined.Numbers[slot].end(), NumericallyBefore);
+    }
+    if (!covered && gapStart == 0) gapStart = width;
+    if (gapStart != 0 && (covered || width == last)) {
+      joined.Gaps.push_back(WidthsText(gapStart, covered ? width - 1 : width));
+      gapStart = 0;
+    }
+  }
+  return joined;
+}
+
+// What the joined search lacks: the widths no journal holds, and each
+// incomplete range's missing tasks.
+std::string MissingOfJoined(const std::vector<TRange>& ranges, const TJoinedWidths& joined) {
+  std::string text;
+  for (const std::string& gap : joined.Gaps) {
+    text += (text.empty() ? "" : "; ") + std::string("no journal of ") + gap;
+  }
+  for (const TRange& range : ranges) {
+    if (range.Missing.empty()) continue;
+    const TJournalSearch& search = range.Merged.Search;
+    text += (text.empty() ? "" : "; ") + WidthsText(search.FirstWidth, search.LastWidth) + ": " +
+            range.Missing;
+  }
+  return text;
+}
+
+// Width ranges of one base and power rule, each merged, joined into the
+// search of all their widths.
+TMerged JoinRanges(std::vector<TRange> ranges) {
+  std::sort(ranges.begin(), ranges.end(), [](const TRange& a, const TRange& b) {
+    const TJournalSearch& x = a.Merged.Search;
+    const TJournalSearch& y = b.Merged.Search;
+    return std::pair(x.FirstWidth, x.LastWidth) < std::pair(y.FirstWidth, y.LastWidth);
+  });
+  for (std::size_t a = 0; a < ranges.size(); ++a) {
+    for (std::size_t b = a + 1; b < ranges.size(); ++b) {
+      std::string disagreement = Disagreement(ranges[a], ranges[b]);
+      if (!disagreement.empty()) return Refused(std::move(disagreement));
+    }
+  }
+  TMerged merged;
+  merged.Search = ranges.front().Merged.Search;
+  merged.Search.ShardIndex = 1;
+  merged.Search.ShardCount = 0;
+  for (const TRange& range : ranges) {
+    const TMerged& part = range.Merged;
+    merged.Ranges.push_back(part.Search);
+    merged.Search.LastWidth = std::max(merged.Search.LastWidth, part.Search.LastWidth);
+    merged.Search.ShardCount += part.Search.ShardCount;
+    merged.TaskCount += part.TaskCount;
+    merged.RecordedCount += part.RecordedCount;
+    merged.Work.Done += part.Work.Done;
+    merged.Work.Left += part.Work.Left;
+  }
+  merged.Search.TaskCount = merged.TaskCount;
+  const TJoinedWidths joined =
+      JoinWidths(ranges, merged.Search.FirstWidth, merged.Search.LastWidth);
+  merged.WidestSearched = WidestWhole(joined.Whole, merged.Search.FirstWidth);
+  merged.Numbers = Flattened(joined.Numbers);
+  merged.NumbersOfWidth = Counts(joined.Numbers);
+  if (merged.WidestSearched < merged.Search.LastWidth) {
+    merged.State = TMergeState::Incomplete;
+    merged.Error = "the search is not complete: " + MissingOfJoined(ranges, joined);
   }
   return merged;
+}
+
+}  // namespace
+
+TMerged MergeJournals(std::span<const TNamedJournal> journals, const TTasksOfSearch& tasksOf) {
+  if (journals.empty()) return Refused("no journal to merge");
+  // The journals by width range: each range's journals and their paths.
+  std::vector<std::vector<TJournalContents>> contentsOf;
+  std::vector<std::vector<std::string>> pathsOf;
+  for (const TNamedJournal& journal : journals) {
+    TJournalContents contents = ParseJournal(journal.Contents);
+    const std::string problem = ContentsProblem(contents, journal.Path);
+    if (!problem.empty()) return Refused(problem);
+    std::size_t range = 0;
+    while (range < contentsOf.size() &&
+           !SameWholeSearch(contents.Search, contentsOf[range][0].Search)) {
+      ++range;
+    }
+    const TJournalSearch& first = contentsOf.empty() ? contents.Search : contentsOf[0][0].Search;
+    if (range == contentsOf.size() && !contentsOf.empty() &&
+        !OtherWidthsOfOneSearch(contents.Search, first)) {
+      return Refused(journal.Path + " and " + journals.front().Path +
+                     " are journals of different searches (" + DescribeSearch(contents.Search) +
+                     "; " + DescribeSearch(first) + ")");
+    }
+    if (range == contentsOf.size()) {
+      contentsOf.emplace_back();
+      pathsOf.emplace_back();
+    }
+    contentsOf[range].push_back(std::move(contents));
+    pathsOf[range].push_back(journal.Path);
+  }
+  std::vector<TRange> ranges;
+  for (std::size_t range = 0; range < contentsOf.size(); ++range) {
+    std::string problem;
+    std::optional<TRange> merged = MergeRange(contentsOf[range], pathsOf[range], tasksOf, problem);
+    if (!merged) return Refused(problem);
+    ranges.push_back(std::move(*merged));
+  }
+  if (ranges.size() == 1) return std::move(ranges.front().Merged);
+  return JoinRanges(std::move(ranges));
 }
 
 }  // namespace varnok

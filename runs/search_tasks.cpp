@@ -20,6 +20,7 @@ TJournalSearch JournalSearchOf(const TSearchScope& scope, TShard shard, const TS
   search.ProgramVersion = VARNOK_VERSION;
   search.Base = scope.Base;
   search.FixedPower = scope.FixedPower;
+  search.FirstWidth = scope.FirstWidth;
   search.LastWidth = scope.LastWidth;
   search.ShardIndex = shard.Index;
   search.ShardCount = shard.Count;
@@ -29,11 +30,12 @@ TJournalSearch JournalSearchOf(const TSearchScope& scope, TShard shard, const TS
 }
 
 std::optional<TSearchScope> ScopeOf(const TJournalSearch& search) {
-  if (!SearchRuns(search.Base, search.FixedPower) || search.LastWidth < 1 ||
+  if (!SearchRuns(search.Base, search.FixedPower) || search.FirstWidth < 1 ||
+      search.FirstWidth > search.LastWidth ||
       search.LastWidth > CompletenessBound(search.Base, search.FixedPower)) {
     return std::nullopt;
   }
-  return TSearchScope{search.Base, search.FixedPower, search.LastWidth};
+  return TSearchScope{search.Base, search.FixedPower, search.LastWidth, search.FirstWidth};
 }
 
 }  // namespace varnok

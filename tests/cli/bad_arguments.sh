@@ -88,6 +88,9 @@ rejects "--max-width needs a value" --all --max-width
 
 rejects "--max-width must be an integer from 1 to 116, got '117'" --all --base 16 --max-width 117
 rejects "--max-width must be an integer from 1 to 6, got '7'" --all --power 5 --max-width 7
+rejects "--min-width must be an integer from 1 to 60, got '0'" --all --min-width 0
+rejects "--min-width must be an integer from 1 to 20, got '21'" --all --min-width 21 --max-width 20
+rejects "--min-width is used only with --all" --min-width 2 3
 base="--base must be an integer from 2 to 36, got"
 rejects "$base '1'" --all --base 1
 rejects "$base '37'" --all --base 37

@@ -66,8 +66,8 @@ expect_summary() {  # what, done, searched, shard lines, numbers file, journal..
   expect_status 0 "varnok-cli --merge --summary $what"
   [ ! -s "$err" ] || fail "varnok-cli --merge --summary $what wrote to stderr: $(cat "$err")"
   {
-    printf 'tasks\t%s\ndone\t%s\nshards\t%s\nwidths\t%s\nsearched\t%s\n' \
-      "$tasks" "$done_tasks" "$shards" "$last_width" "$searched"
+    printf 'tasks\t%s\ndone\t%s\nshards\t%s\nfirst\t1\nwidths\t%s\nsearched\t%s\nrange\t1\t%s\t%s\n' \
+      "$tasks" "$done_tasks" "$shards" "$last_width" "$searched" "$last_width" "$shards"
     [ -z "$shard_lines" ] || printf '%s\n' "$shard_lines"
     sed 's/^/number\t/' "$numbers"
   } >"$scratch/expected_summary"
@@ -106,7 +106,7 @@ expect_one_line "$err" \
   "varnok-cli --merge without shard 3"
 [ ! -s "$out" ] || fail "varnok-cli --merge printed numbers of an incomplete search"
 
-"$cli" "${search[@]}" --max-width 9 --shard 3/"$shards" --journal "$scratch/other" \
+"$cli" --all --base 6 --max-width 9 --shard 3/"$shards" --journal "$scratch/other" \
   >/dev/null 2>&1 </dev/null
 for summary in "" --summary; do
   run_cli --merge $summary "${journals[@]}" "$scratch/other"

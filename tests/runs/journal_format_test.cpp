@@ -139,7 +139,8 @@ TEST(JournalFormat, FirstRecordWithAFieldWrongIsNotAJournal) {
   const std::vector<std::pair<std::string, std::string>> changes = {
       {"base=12", "base=-12"},
       {"power=width", "power=0"},
-      {"widths=1-78", "widths=2-78"},
+      {"widths=1-78", "widths=0-78"},
+      {"widths=1-78", "widths=79-78"},
       {"shard=2/4", "shard=2"},
       {"tasks=300", "tasks=3x"},
       {" list=0badf00d", ""},

@@ -333,7 +333,8 @@ TEST(ResumeProblem, NamesWhatDiffers) {
   const std::vector<std::pair<TJournalSearch, std::string>> cases = {
       {changed([](TJournalSearch& s) { s.Base = 11; }), "base 11, not 10"},
       {changed([](TJournalSearch& s) { s.FixedPower = 5; }), "power 5, not width"},
-      {changed([](TJournalSearch& s) { s.LastWidth = 59; }), "widths 1 to 59, not 60"},
+      {changed([](TJournalSearch& s) { s.LastWidth = 59; }), "widths 1 to 59, not 1 to 60"},
+      {changed([](TJournalSearch& s) { s.FirstWidth = 41; }), "widths 41 to 60, not 1 to 60"},
       {changed([](TJournalSearch& s) { s.ShardIndex = s.ShardCount = 2; }), "shard 2/2, not 1/1"},
       {changed([](TJournalSearch& s) { s.TaskCount = 5; }),
        "task list of 5 tasks, list 0edb64c9, not 4 tasks, list 0edb64c9"},

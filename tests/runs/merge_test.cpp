@@ -182,8 +182,8 @@ TEST(MergeJournals, DuplicateShardsMustAgree) {
 }
 
 TEST(MergeJournals, RefusesJournalsOfDifferentSearches) {
-  TJournalSearch otherWidths = SearchOfShard(2, 2);
-  otherWidths.LastWidth = 5;
+  TJournalSearch otherPower = SearchOfShard(2, 2);
+  otherPower.FixedPower = 5;
   TJournalSearch otherVersion = SearchOfShard(2, 2);
   otherVersion.TaskListChecksum ^= 1;
   otherVersion.ProgramVersion = "0.9";
@@ -193,8 +193,8 @@ TEST(MergeJournals, RefusesJournalsOfDifferentSearches) {
       {{JournalOfShard(1, 2), JournalOfShard(2, 3)},
        "shard2 and shard1 are journals of different searches (base 7, power = width, widths 1 "
        "to 4, shard 2/3; base 7, power = width, widths 1 to 4, shard 1/2)"},
-      {{JournalOfShard(1, 2), {"w", SearchRecord(otherWidths)}},
-       "w and shard1 are journals of different searches (base 7, power = width, widths 1 to 5, "
+      {{JournalOfShard(1, 2), {"p", SearchRecord(otherPower)}},
+       "p and shard1 are journals of different searches (base 7, power = 5, widths 1 to 4, "
        "shard 2/2; base 7, power = width, widths 1 to 4, shard 1/2)"},
       {{{"v", SearchRecord(otherVersion)}},
        "v is the journal of another search (task list of 10 tasks, list 4e6bc0f8, not 10 tasks, "
@@ -221,6 +221,96 @@ TEST(MergeJournals, RefusesRecordsOfAnotherShard) {
   const TMerged merged = Merge({wrong, JournalOfShard(2, 2)});
   EXPECT_EQ(merged.State, TMergeState::Refused);
   EXPECT_EQ(merged.Error, "wrong: task " + std::to_string(task) + " is not in the journal's shard");
+}
+
+// Searches of widths first..last: the tasks of those widths of the ten, their
+// numbers as in the whole search but where `changed` names a task whose
+// first number is another.
+struct TRangeJournal {
+  int First;
+  int Last;
+  std::size_t Changed = Tasks.Keys.size();  // none
+};
+
+TSearchTasks TasksOfWidths(int first, int last) {
+  TSearchTasks range;
+  for (std::size_t task = 0; task < Tasks.Keys.size(); ++task) {
+    if (Tasks.Widths[task] < first || Tasks.Widths[task] > last) continue;
+    range.Keys.push_back(Tasks.Keys[task]);
+    range.Widths.push_back(Tasks.Widths[task]);
+    range.Costs.push_back(Tasks.Costs[task]);
+    range.TopCounts.push_back(Tasks.TopCounts[task]);
+  }
+  return range;
+}
+
+TNamedJournal JournalOfWidths(const TRangeJournal& spec) {
+  const TSearchTasks range = TasksOfWidths(spec.First, spec.Last);
+  TJournalSearch search = SearchOfShard(1, 1);
+  search.FirstWidth = spec.First;
+  search.LastWidth = spec.Last;
+  search.TaskCount = range.Keys.size();
+  search.TaskListChecksum = TaskListChecksum(range.Keys);
+  TNamedJournal journal{"widths" + std::to_string(spec.First) + "-" + std::to_string(spec.Last),
+                        SearchRecord(search)};
+  std::size_t index = 0;
+  for (std::size_t task = 0; task < Tasks.Keys.size(); ++task) {
+    if (Tasks.Widths[task] < spec.First || Tasks.Widths[task] > spec.Last) continue;
+    std::vector<std::string> numbers = NumbersOf(task);
+    if (task == spec.Changed) numbers[0] += "0";
+    journal.Contents +=
+        TaskRecord({index++, Tasks.Keys[task], numbers, {}, TWalkFingerprint{1, task}});
+  }
+  return journal;
+}
+
+TMerged MergeRanges(const std::vector<TRangeJournal>& specs) {
+  std::vector<TNamedJournal> journals;
+  for (const TRangeJournal& spec : specs) journals.push_back(JournalOfWidths(spec));
+  return MergeJournals(journals, [](const TJournalSearch& search) -> std::optional<TSearchTasks> {
+    return TasksOfWidths(search.FirstWidth, search.LastWidth);
+  });
+}
+
+// A search grows by widths: ranges that meet or overlap give the list of all
+// their widths, the same as one search of them all.
+TEST(MergeJournals, WidthRangesThatMeetGiveTheSearchOfAllTheirWidths) {
+  const std::vector<std::vector<TRangeJournal>> cases = {
+      {{1, 2}, {3, 4}}, {{3, 4}, {1, 2}}, {{1, 1}, {2, 3}, {4, 4}},
+      {{1, 3}, {2, 4}}, {{1, 4}, {2, 3}},
+  };
+  for (const std::vector<TRangeJournal>& ranges : cases) {
+    const TMerged merged = MergeRanges(ranges);
+    ASSERT_EQ(merged.State, TMergeState::Complete) << merged.Error;
+    EXPECT_EQ(merged.Numbers, WholeSearch());
+    EXPECT_EQ(merged.NumbersOfWidth, (std::vector<std::size_t>{3, 4, 6, 2}));
+    EXPECT_EQ(merged.Search.FirstWidth, 1);
+    EXPECT_EQ(merged.Search.LastWidth, 4);
+    EXPECT_EQ(merged.WidestSearched, 4);
+    EXPECT_EQ(merged.Ranges.size(), ranges.size());
+  }
+}
+
+TEST(MergeJournals, WidthRangesNameTheirGapsAndDisagreements) {
+  const std::vector<std::pair<std::vector<TRangeJournal>, std::string>> incomplete = {
+      {{{1, 1}, {3, 4}}, "no journal of width 2"},
+      {{{1, 1}, {4, 4}}, "no journal of widths 2 to 3"},
+  };
+  for (const auto& [ranges, missing] : incomplete) {
+    const TMerged merged = MergeRanges(ranges);
+    EXPECT_EQ(merged.State, TMergeState::Incomplete);
+    EXPECT_EQ(merged.Error, "the search is not complete: " + missing);
+    EXPECT_EQ(merged.WidestSearched, 1);
+  }
+  const std::vector<std::pair<std::vector<TRangeJournal>, std::string>> refused = {
+      {{{1, 3}, {3, 4, 6}}, "widths1-3 and widths3-4 disagree on task 3:1"},
+      {{{1, 2, 0}, {1, 4}}, "widths1-2 and widths1-4 disagree on task 1:0"},
+  };
+  for (const auto& [ranges, error] : refused) {
+    const TMerged merged = MergeRanges(ranges);
+    EXPECT_EQ(merged.State, TMergeState::Refused);
+    EXPECT_EQ(merged.Error, error);
+  }
 }
 
 }  // namespace
