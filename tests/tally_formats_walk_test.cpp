@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <string>
@@ -7,6 +8,8 @@
 
 #include "power_sums/detail/digit_tally.h"
 #include "power_sums/detail/multiset_walk.h"
+#include "power_sums/detail/plan_kinds.h"
+#include "power_sums/detail/split_tally.h"
 
 namespace varnok {
 namespace {
@@ -16,13 +19,14 @@ struct TWalked {
   std::uint64_t Choices = 0;
 };
 
-template <class TFormat>
-TWalked WalkWith(const TSearchScope& scope, int width, int topCount, int nextCount) {
-  const TWidthPlan<5, TFormat> plan(scope, width);
+template <class TFormat, int Words = 5, class TFields = TNibbleFields>
+TWalked WalkWith(const TSearchScope& scope, int width, int topCount, int nextCount,
+                 int thirdCount = -1) {
+  const TWidthPlan<Words, TFormat, TFields> plan(scope, width);
   const std::atomic<bool> stop{false};
   TMultisetWalk walk(plan, stop);
   TWalked walked;
-  walk.WalkFrom(topCount, nextCount, -1, walked.Found);
+  walk.WalkFrom(topCount, nextCount, thirdCount, walked.Found);
   walked.Choices = walk.Choices();
   return walked;
 }
@@ -40,6 +44,45 @@ TEST(TallyFormatsWalkTest, LongCountsWalkAsTheWideTallyDoes) {
   EXPECT_EQ(narrow.Found, wide.Found);
   EXPECT_EQ(narrow.Choices, wide.Choices);
   EXPECT_GT(narrow.Choices, 0U);
+}
+
+// The short tallies of the wide bases at the widest width each holds, where
+// a count fills its field: each task that leaves at most `more` digits to
+// choose beyond the fewest any task leaves walks as with the 9-bit tally,
+// making the same choices and finding the same numbers.
+template <class TKind, int Words>
+void ExpectWalksAsTheNineBitTally(int base, int width, int more) {
+  ASSERT_TRUE(TKind::Holds({base, 0, width}, width));
+  ASSERT_EQ(TKind::WordsOf(width), Words);
+  const TSearchScope scope{base, 0, width, width};
+  const std::vector<TTask> tasks = ListTasks(scope);
+  const auto left = [width](const TTask& task) {
+    return width - task.TopCount - task.NextCount - std::max(task.ThirdCount, 0);
+  };
+  int fewest = width;
+  for (const TTask& task : tasks) fewest = std::min(fewest, left(task));
+  int walked = 0;
+  for (const TTask& task : tasks) {
+    if (left(task) > fewest + more) continue;
+    using TFields = typename TKind::TFields;
+    const TWalked compact = WalkWith<typename TKind::TFormat, Words, TFields>(
+        scope, width, task.TopCount, task.NextCount, task.ThirdCount);
+    const TWalked reference = WalkWith<TSplitTally5, Words, TFields>(
+        scope, width, task.TopCount, task.NextCount, task.ThirdCount);
+    EXPECT_EQ(compact.Found, reference.Found) << TKind::Name << ", task " << TaskKey(task);
+    EXPECT_EQ(compact.Choices, reference.Choices) << TKind::Name << ", task " << TaskKey(task);
+    ++walked;
+  }
+  EXPECT_GT(walked, 0) << TKind::Name;
+}
+
+TEST(TallyFormatsWalkTest, ShortTalliesWalkAsTheNineBitTally) {
+  ExpectWalksAsTheNineBitTally<TFiveBitShort2Kind, 3>(25, 31, 1);
+  ExpectWalksAsTheNineBitTally<TFiveBitMid2Kind, 6>(21, 63, 1);
+  ExpectWalksAsTheNineBitTally<TFiveBitShort3Kind, 3>(26, 31, 0);
+  ExpectWalksAsTheNineBitTally<TFiveBitMid3Kind, 6>(31, 63, 0);
+  ExpectWalksAsTheNineBitTally<TSixBitShort3Kind, 4>(36, 31, 0);
+  ExpectWalksAsTheNineBitTally<TSixBitMid4Kind, 7>(36, 63, 0);
 }
 
 }  // namespace

@@ -172,15 +172,28 @@ TEST(WideBasesTest, EachBaseGetsThePlanOfItsKind) {
     int Base, Width;
     TPlanShape Shape;
   };
-  for (const TCase c :
-       {TCase{16, 116, {"wide", 8}}, TCase{17, 11, {"5-bit, 128-bit tally", 1}},
-        TCase{17, 12, {"5-bit, 128-bit tally", 2}}, TCase{17, 126, {"5-bit, 128-bit tally", 11}},
-        TCase{18, 1, {"5-bit, tally of 3 words", 1}},
-        TCase{22, 177, {"5-bit, tally of 3 words", 15}},
-        TCase{23, 1, {"5-bit, tally of 5 words", 1}},
-        TCase{32, 287, {"5-bit, tally of 5 words", 24}},
-        TCase{33, 9, {"6-bit, tally of 5 words", 1}}, TCase{33, 10, {"6-bit, tally of 5 words", 2}},
-        TCase{36, 333, {"6-bit, tally of 5 words", 34}}}) {
+  for (const TCase c : {TCase{16, 116, {"wide", 8}},
+                        TCase{17, 11, {"5-bit, 128-bit tally", 1}},
+                        TCase{17, 12, {"5-bit, 128-bit tally", 2}},
+                        TCase{17, 126, {"5-bit, 128-bit tally", 11}},
+                        TCase{18, 1, {"5-bit, tally of 2 words of 5-bit counts", 1}},
+                        TCase{25, 31, {"5-bit, tally of 2 words of 5-bit counts", 3}},
+                        TCase{18, 32, {"5-bit, tally of 2 words of 6-bit counts", 3}},
+                        TCase{21, 63, {"5-bit, tally of 2 words of 6-bit counts", 6}},
+                        TCase{26, 31, {"5-bit, tally of 3 words of 5-bit counts", 3}},
+                        TCase{22, 32, {"5-bit, tally of 3 words of 6-bit counts", 3}},
+                        TCase{31, 63, {"5-bit, tally of 3 words of 6-bit counts", 6}},
+                        TCase{22, 64, {"5-bit, tally of 3 words", 6}},
+                        TCase{22, 177, {"5-bit, tally of 3 words", 15}},
+                        TCase{23, 64, {"5-bit, tally of 5 words", 6}},
+                        TCase{32, 32, {"6-bit, tally of 4 words of 6-bit counts", 4}},
+                        TCase{32, 287, {"5-bit, tally of 5 words", 24}},
+                        TCase{33, 9, {"6-bit, tally of 3 words of 5-bit counts", 1}},
+                        TCase{33, 10, {"6-bit, tally of 3 words of 5-bit counts", 2}},
+                        TCase{36, 32, {"6-bit, tally of 4 words of 6-bit counts", 4}},
+                        TCase{36, 63, {"6-bit, tally of 4 words of 6-bit counts", 7}},
+                        TCase{36, 64, {"6-bit, tally of 5 words", 7}},
+                        TCase{36, 333, {"6-bit, tally of 5 words", 34}}}) {
     EXPECT_EQ(PlanShapeOf({c.Base, 0, c.Width}, c.Width), c.Shape)
         << "base " << c.Base << ", width " << c.Width;
   }

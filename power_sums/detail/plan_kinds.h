@@ -55,6 +55,25 @@ using TSixBitFields = TDigitFields<6>;
 struct TSeventeenKind : TPlanKind<TFiveBitFields, TWideTallyOfSeventeen, MaxFixedPower> {
   static constexpr std::string_view Name = "5-bit, 128-bit tally";
 };
+// The narrower widths of bases 18 to 36 in tallies of fewer words.
+struct TFiveBitShort2Kind : TPlanKind<TFiveBitFields, TShortTally2, MaxFixedPower> {
+  static constexpr std::string_view Name = "5-bit, tally of 2 words of 5-bit counts";
+};
+struct TFiveBitMid2Kind : TPlanKind<TFiveBitFields, TMidTally2, MaxFixedPower> {
+  static constexpr std::string_view Name = "5-bit, tally of 2 words of 6-bit counts";
+};
+struct TFiveBitShort3Kind : TPlanKind<TFiveBitFields, TShortTally3, MaxFixedPower> {
+  static constexpr std::string_view Name = "5-bit, tally of 3 words of 5-bit counts";
+};
+struct TFiveBitMid3Kind : TPlanKind<TFiveBitFields, TMidTally3, MaxFixedPower> {
+  static constexpr std::string_view Name = "5-bit, tally of 3 words of 6-bit counts";
+};
+struct TSixBitShort3Kind : TPlanKind<TSixBitFields, TShortTally3, MaxSearchWidth> {
+  static constexpr std::string_view Name = "6-bit, tally of 3 words of 5-bit counts";
+};
+struct TSixBitMid4Kind : TPlanKind<TSixBitFields, TMidTally4, MaxSearchWidth> {
+  static constexpr std::string_view Name = "6-bit, tally of 4 words of 6-bit counts";
+};
 struct TFiveBitSplit3Kind : TPlanKind<TFiveBitFields, TSplitTally3, MaxFixedPower> {
   static constexpr std::string_view Name = "5-bit, tally of 3 words";
 };
@@ -67,8 +86,10 @@ struct TSixBitKind : TPlanKind<TSixBitFields, TSplitTally5, MaxSearchWidth> {
 
 // In the order they are tried, the 64-bit tallies first: each width gets
 // the first that holds it. The last holds every width of every search.
-using TPlanKinds = std::tuple<TNarrowKind, TNarrowLongKind, TWideKind, TSeventeenKind,
-                              TFiveBitSplit3Kind, TFiveBitSplit5Kind, TSixBitKind>;
+using TPlanKinds =
+    std::tuple<TNarrowKind, TNarrowLongKind, TWideKind, TSeventeenKind, TFiveBitShort2Kind,
+               TFiveBitMid2Kind, TFiveBitShort3Kind, TFiveBitMid3Kind, TSixBitShort3Kind,
+               TSixBitMid4Kind, TFiveBitSplit3Kind, TFiveBitSplit5Kind, TSixBitKind>;
 
 class TWidthEngine::TWalker {
  public:

@@ -93,12 +93,10 @@ struct TSplitTally {
     return count;
   }
 
-  // As TTallyFormat::FieldsOneUpTo.
+  // As TTallyFormat::FieldsOneUpTo, from a table: the walk asks at every
+  // branch whose prefix grew.
   static constexpr TTally FieldsOneUpTo(int digit) {
-    TTally fields;
-    for (int d = 1; d <= digit; ++d)
-      fields.Word[WordOf(d)] |= std::uint64_t{FieldMax} << ShiftOf(d);
-    return fields;
+    return FieldsUpTo[static_cast<std::size_t>(digit)];
   }
 
  private:
@@ -112,6 +110,17 @@ struct TSplitTally {
     return bits;
   }
   static constexpr std::uint64_t OneInEveryField = LowestBitOfFields(0, PerWord - 1);
+
+  // By digit: every bit of the fields of the digits 1..digit.
+  static constexpr std::array<TTally, Digits> MakeFieldsUpTo() {
+    std::array<TTally, Digits> table{};
+    for (int digit = 1; digit < Digits; ++digit) {
+      table[At(digit)] = table[At(digit - 1)];
+      table[At(digit)].Word[WordOf(digit)] |= std::uint64_t{FieldMax} << ShiftOf(digit);
+    }
+    return table;
+  }
+  static constexpr std::array<TTally, Digits> FieldsUpTo = MakeFieldsUpTo();
   // Where the overflow of a field lands: the next field, or the spare bits
   // above the top one.
   static constexpr std::uint64_t CarryBits = LowestBitOfFields(1, PerWord);
@@ -122,5 +131,17 @@ struct TSplitTally {
 // a word, every width of those bases.
 using TSplitTally3 = TSplitTally<3, 9>;
 using TSplitTally5 = TSplitTally<5, 9>;
+
+// The narrower widths of those bases, where the frontier of each runs, in
+// fewer words: counts up to 31 (twelve 5-bit counts a word) or 63 (ten
+// 6-bit counts). Every operation on a tally touches each of its words, and
+// a tally of two words also halves the look-ups of a window of digits (see
+// TWindowTally), so these take about a third less time than the 9-bit
+// tallies where they hold.
+using TShortTally2 = TSplitTally<2, 5>;  // bases up to 25, widths up to 31
+using TShortTally3 = TSplitTally<3, 5>;  // bases up to 36, widths up to 31
+using TMidTally2 = TSplitTally<2, 6>;    // bases up to 21, widths up to 63
+using TMidTally3 = TSplitTally<3, 6>;    // bases up to 31, widths up to 63
+using TMidTally4 = TSplitTally<4, 6>;    // bases up to 36, widths up to 63
 
 }  // namespace varnok

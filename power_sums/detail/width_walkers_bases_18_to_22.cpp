@@ -6,5 +6,9 @@ namespace varnok {
 
 template std::unique_ptr<const TWidthEngine::TWalker> MakeWalker<TFiveBitSplit3Kind>(
     int, const TSearchScope&, int);
+template std::unique_ptr<const TWidthEngine::TWalker> MakeWalker<TFiveBitShort2Kind>(
+    int, const TSearchScope&, int);
+template std::unique_ptr<const TWidthEngine::TWalker> MakeWalker<TFiveBitMid2Kind>(
+    int, const TSearchScope&, int);
 
 }  // namespace varnok

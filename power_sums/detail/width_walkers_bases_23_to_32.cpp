@@ -6,5 +6,9 @@ namespace varnok {
 
 template std::unique_ptr<const TWidthEngine::TWalker> MakeWalker<TFiveBitSplit5Kind>(
     int, const TSearchScope&, int);
+template std::unique_ptr<const TWidthEngine::TWalker> MakeWalker<TFiveBitShort3Kind>(
+    int, const TSearchScope&, int);
+template std::unique_ptr<const TWidthEngine::TWalker> MakeWalker<TFiveBitMid3Kind>(
+    int, const TSearchScope&, int);
 
 }  // namespace varnok

@@ -7,5 +7,9 @@ namespace varnok {
 template std::unique_ptr<const TWidthEngine::TWalker> MakeWalker<TSixBitKind>(int,
                                                                               const TSearchScope&,
                                                                               int);
+template std::unique_ptr<const TWidthEngine::TWalker> MakeWalker<TSixBitShort3Kind>(
+    int, const TSearchScope&, int);
+template std::unique_ptr<const TWidthEngine::TWalker> MakeWalker<TSixBitMid4Kind>(
+    int, const TSearchScope&, int);
 
 }  // namespace varnok
