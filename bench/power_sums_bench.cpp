@@ -77,6 +77,48 @@ BENCHMARK(BM_FirstWidths)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
+// The task of width range(1) of base range(0), power = width, whose walk
+// makes the most choices, walked on one thread by a plan made beforehand.
+// Its counter ns_per_choice is the cost of the walk's step, which grows with
+// the base; the widths are a few below those where each base's frontier
+// runs, so that the search for the task takes seconds.
+void BM_WideBaseTask(benchmark::State& state) {
+  const int width = static_cast<int>(state.range(1));
+  const TSearchScope scope{static_cast<int>(state.range(0)), 0, width};
+  const TWidthEngine engine(scope, width);
+  const std::atomic<bool> stop{false};
+  const auto choicesOf = [&](const TTask& task) {
+    std::uint64_t choices = 0;
+    std::vector<std::string> found;
+    engine.Walk(task, stop, found, &choices);
+    return choices;
+  };
+  TTask dearest;
+  std::uint64_t most = 0;
+  for (const TTask& task : ListTasks(scope)) {
+    if (task.Width != width) continue;
+    if (const std::uint64_t choices = choicesOf(task); choices > most) {
+      dearest = task;
+      most = choices;
+    }
+  }
+  for (auto _ : state) benchmark::DoNotOptimize(choicesOf(dearest));
+  state.counters["choices"] = static_cast<double>(most);
+  state.counters["per_choice"] =
+      benchmark::Counter(static_cast<double>(most) * static_cast<double>(state.iterations()),
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+BENCHMARK(BM_WideBaseTask)
+    ->ArgNames({"base", "width"})
+    ->Args({17, 22})
+    ->Args({18, 22})
+    ->Args({20, 19})
+    ->Args({24, 16})
+    ->Args({30, 13})
+    ->Args({36, 11})
+    ->Unit(benchmark::kMillisecond);
+
 // Every fixed power 1..range(0) of base 10, one after another, on all threads.
 void BM_FixedPowers(benchmark::State& state) {
   const auto last = static_cast<int>(state.range(0));
