@@ -21,6 +21,10 @@ std::string ShortestText(double value) {
   return {text.data(), written.ptr};
 }
 
+int BoundOf(const TJournalSearch& search) {
+  return CompletenessBound(search.Base, search.FixedPower);
+}
+
 }  // namespace
 
 std::string MergeSummary(const TMerged& merged, int digitsBase) {
@@ -29,7 +33,8 @@ std::string MergeSummary(const TMerged& merged, int digitsBase) {
                      Item("shards", std::to_string(merged.Search.ShardCount)) +
                      Item("first", std::to_string(merged.Search.FirstWidth)) +
                      Item("widths", std::to_string(merged.Search.LastWidth)) +
-                     Item("searched", std::to_string(merged.WidestSearched));
+                     Item("searched", std::to_string(merged.WidestSearched)) +
+                     Item("bound", std::to_string(BoundOf(merged.Search)));
   for (const TJournalSearch& range : merged.Ranges) {
     text +=
         Item("range", std::to_string(range.FirstWidth) + "\t" + std::to_string(range.LastWidth) +

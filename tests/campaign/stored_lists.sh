@@ -159,6 +159,44 @@ for conf in "$campaigns"/*/campaign.conf; do
   [ "$power" = width ] && expect_plain_widths "$folder/digits.txt" "$base"
 done
 
+# Each frontier, a base searched complete to a stated width (scripts/frontier):
+# its lists pass digit_power_check, its b-file is its list, no number is wider
+# than the widths its whole ranges cover, its README states that width, and
+# its first widths are those of a plain enumeration (or of one stored).
+for readme in "$campaigns"/*/README.md; do
+  folder=$(dirname "$readme")
+  [ ! -f "$folder/campaign.conf" ] && compgen -G "$folder/widths-*-*.journal.xz" >/dev/null || continue
+  base=${folder##*/base}
+  searched=$(cd "$folder" && ls widths-*-*.journal.xz | sed 's/^widths-[0-9]*-//; s/\.journal\.xz$//' | sort -n | tail -n 1)
+  xz -dc "$(compgen -G "$folder/widths-1-*.journal.xz" | head -n 1)" >"$scratch/first-range"
+  bound=$("$cli" --merge --summary "$scratch/first-range" | awk -F'\t' '$1 == "bound" { print $2 }')
+  expect_checked "$folder/numbers.txt" --base "$base"
+  expect_checked "$folder/digits.txt" --base "$base" --digits
+  awk '{ print NR, $0 }' "$folder/numbers.txt" | cmp -s - "$folder/b-file.txt" ||
+    fail "$folder/b-file.txt is not the list of numbers.txt"
+  awk -v w="$searched" 'length($0) > w { exit 1 }' "$folder/digits.txt" ||
+    fail "$folder/digits.txt holds a number wider than the $searched digits searched"
+  title="# Base $base: complete to width $searched of the bound $bound"
+  [ "$searched" -lt "$bound" ] || title="# Base $base: complete: every width to the bound, $bound, is searched"
+  [ "$(head -n 1 "$readme")" = "$title" ] || fail "$readme: its title is not '$title'"
+  width=$("$plain" --base "$base" --widest-within 2e7)  # a second or less
+  [ "$width" -le "$searched" ] || width=$searched
+  "$plain" --base "$base" --max-width "$width" --digits >"$scratch/plain"
+  expect_first_widths "$folder/digits.txt" "$width" "$scratch/plain" \
+    "$folder up to $width digits by plain enumeration"
+  stored_plain=$(compgen -G "$folder/plain-widths-1-*.tsv" | head -n 1)
+  if [ -n "$stored_plain" ]; then
+    stored_width=${stored_plain##*-}
+    stored_width=${stored_width%.tsv}
+    cut -f1 "$stored_plain" >"$scratch/stored-decimal"
+    cut -f2 "$stored_plain" >"$scratch/stored-digits"
+    expect_checked "$scratch/stored-decimal" --base "$base"
+    expect_checked "$scratch/stored-digits" --base "$base" --digits
+    expect_first_widths "$folder/digits.txt" "$stored_width" "$scratch/stored-digits" \
+      "$folder/digits.txt up to $stored_width digits, by $stored_plain"
+  fi
+done
+
 powers=$campaigns/base10-powers
 if [ -f "$powers/table.tsv" ]; then
   tail -n +2 "$powers/table.tsv" >"$scratch/rows"

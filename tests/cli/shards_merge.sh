@@ -66,8 +66,8 @@ expect_summary() {  # what, done, searched, shard lines, numbers file, journal..
   expect_status 0 "varnok-cli --merge --summary $what"
   [ ! -s "$err" ] || fail "varnok-cli --merge --summary $what wrote to stderr: $(cat "$err")"
   {
-    printf 'tasks\t%s\ndone\t%s\nshards\t%s\nfirst\t1\nwidths\t%s\nsearched\t%s\nrange\t1\t%s\t%s\n' \
-      "$tasks" "$done_tasks" "$shards" "$last_width" "$searched" "$last_width" "$shards"
+    printf 'tasks\t%s\ndone\t%s\nshards\t%s\nfirst\t1\nwidths\t%s\nsearched\t%s\nbound\t%s\nrange\t1\t%s\t%s\n' \
+      "$tasks" "$done_tasks" "$shards" "$last_width" "$searched" "$last_width" "$last_width" "$shards"
     [ -z "$shard_lines" ] || printf '%s\n' "$shard_lines"
     sed 's/^/number\t/' "$numbers"
   } >"$scratch/expected_summary"
