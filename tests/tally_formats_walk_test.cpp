@@ -79,6 +79,7 @@ void ExpectWalksAsTheNineBitTally(int base, int width, int more) {
 TEST(TallyFormatsWalkTest, ShortTalliesWalkAsTheNineBitTally) {
   ExpectWalksAsTheNineBitTally<TFiveBitShort2Kind, 3>(25, 31, 1);
   ExpectWalksAsTheNineBitTally<TFiveBitMid2Kind, 6>(21, 63, 1);
+  ExpectWalksAsTheNineBitTally<TFiveBitLong2Kind, 11>(19, 127, 0);
   ExpectWalksAsTheNineBitTally<TFiveBitShort3Kind, 3>(26, 31, 0);
   ExpectWalksAsTheNineBitTally<TFiveBitMid3Kind, 6>(31, 63, 0);
   ExpectWalksAsTheNineBitTally<TSixBitShort3Kind, 4>(36, 31, 0);

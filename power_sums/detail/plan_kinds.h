@@ -62,6 +62,9 @@ struct TFiveBitShort2Kind : TPlanKind<TFiveBitFields, TShortTally2, MaxFixedPowe
 struct TFiveBitMid2Kind : TPlanKind<TFiveBitFields, TMidTally2, MaxFixedPower> {
   static constexpr std::string_view Name = "5-bit, tally of 2 words of 6-bit counts";
 };
+struct TFiveBitLong2Kind : TPlanKind<TFiveBitFields, TLongTally2, MaxFixedPower> {
+  static constexpr std::string_view Name = "5-bit, tally of 2 words of 7-bit counts";
+};
 struct TFiveBitShort3Kind : TPlanKind<TFiveBitFields, TShortTally3, MaxFixedPower> {
   static constexpr std::string_view Name = "5-bit, tally of 3 words of 5-bit counts";
 };
@@ -86,10 +89,10 @@ struct TSixBitKind : TPlanKind<TSixBitFields, TSplitTally5, MaxSearchWidth> {
 
 // In the order they are tried, the 64-bit tallies first: each width gets
 // the first that holds it. The last holds every width of every search.
-using TPlanKinds =
-    std::tuple<TNarrowKind, TNarrowLongKind, TWideKind, TSeventeenKind, TFiveBitShort2Kind,
-               TFiveBitMid2Kind, TFiveBitShort3Kind, TFiveBitMid3Kind, TSixBitShort3Kind,
-               TSixBitMid4Kind, TFiveBitSplit3Kind, TFiveBitSplit5Kind, TSixBitKind>;
+using TPlanKinds = std::tuple<TNarrowKind, TNarrowLongKind, TWideKind, TSeventeenKind,
+                              TFiveBitShort2Kind, TFiveBitMid2Kind, TFiveBitLong2Kind,
+                              TFiveBitShort3Kind, TFiveBitMid3Kind, TSixBitShort3Kind,
+                              TSixBitMid4Kind, TFiveBitSplit3Kind, TFiveBitSplit5Kind, TSixBitKind>;
 
 class TWidthEngine::TWalker {
  public:

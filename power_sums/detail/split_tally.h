@@ -133,15 +133,16 @@ using TSplitTally3 = TSplitTally<3, 9>;
 using TSplitTally5 = TSplitTally<5, 9>;
 
 // The narrower widths of those bases, where the frontier of each runs, in
-// fewer words: counts up to 31 (twelve 5-bit counts a word) or 63 (ten
-// 6-bit counts). Every operation on a tally touches each of its words, and
-// a tally of two words also halves the look-ups of a window of digits (see
-// TWindowTally), so these take about a third less time than the 9-bit
-// tallies where they hold.
+// fewer words: counts up to 31 (twelve 5-bit counts a word), 63 (ten 6-bit
+// counts) or 127 (nine 7-bit counts, where base 18's dearest widths lie). Every operation on a
+// tally touches each of its words, and a tally of two words also halves the look-ups of a window of
+// digits (see TWindowTally), so these take about a third less time than the 9-bit tallies where
+// they hold.
 using TShortTally2 = TSplitTally<2, 5>;  // bases up to 25, widths up to 31
 using TShortTally3 = TSplitTally<3, 5>;  // bases up to 36, widths up to 31
 using TMidTally2 = TSplitTally<2, 6>;    // bases up to 21, widths up to 63
 using TMidTally3 = TSplitTally<3, 6>;    // bases up to 31, widths up to 63
 using TMidTally4 = TSplitTally<4, 6>;    // bases up to 36, widths up to 63
+using TLongTally2 = TSplitTally<2, 7>;   // bases up to 19, widths up to 127
 
 }  // namespace varnok

@@ -10,5 +10,7 @@ template std::unique_ptr<const TWidthEngine::TWalker> MakeWalker<TFiveBitShort2K
     int, const TSearchScope&, int);
 template std::unique_ptr<const TWidthEngine::TWalker> MakeWalker<TFiveBitMid2Kind>(
     int, const TSearchScope&, int);
+template std::unique_ptr<const TWidthEngine::TWalker> MakeWalker<TFiveBitLong2Kind>(
+    int, const TSearchScope&, int);
 
 }  // namespace varnok
