@@ -77,6 +77,9 @@ expect_status 143 "scripts/frontier 12 --to 45, stopped by SIGTERM"
 [ "$(tail -n 1 "$VARNOK_CAMPAIGNS/base12/processor-time.tsv" | cut -f3,4)" = "1-45	143" ] ||
   fail "the stopped run is not logged: $(cat "$VARNOK_CAMPAIGNS/base12/processor-time.tsv")"
 step 12 --next
+awk -F'\t' 'NR == 3 && $3 == "1-45" && $4 == 0 && $6 + $7 > 0.1 { found = 1 } END { exit !found }' \
+  "$VARNOK_CAMPAIGNS/base12/processor-time.tsv" ||
+  fail "the run of base 12 to width 45 logged no processor time: $(cat "$VARNOK_CAMPAIGNS/base12/processor-time.tsv")"
 grep -q "the run of widths 1 to 45 goes on where it stopped" "$out" ||
   fail "--next did not take the stopped run on: $(cat "$out")"
 [ ! -f "$VARNOK_CAMPAIGNS/base12/under-way-widths-1-45.journal.xz" ] &&
