@@ -127,6 +127,9 @@ class TMultisetWalk {
   // Prefixes and bands are tallied a half word at a time (see TallyOfPlaces).
   static constexpr int Half = PerWord / 2;
   static constexpr int HalfLookups = Half / TWindowTally::Digits;
+  // A half word is tallied in whole look-ups: a look-up of two digits over
+  // an odd half would leave its last digit out.
+  static_assert(Half % TWindowTally::Digits == 0);
   static constexpr const char* DigitText = "0123456789abcdefghijklmnopqrstuvwxyz";
 
   int GapOf(int digit) const { return plan_.ResidueGap[static_cast<std::size_t>(digit)]; }

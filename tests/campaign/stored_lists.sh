@@ -98,6 +98,21 @@ expect_plain_so_far() {  # what, base, widest width, plain numbers, journal...
     fail "$what, up to $width digits by plain enumeration: $(head -n 3 "$scratch/so-far")"
 }
 
+# A plain enumeration run once and stored beside a folder's search, too long
+# to run here: sets stored_plain (empty when there is none) and stored_width,
+# leaves its columns in the files stored-decimal and stored-digits, and checks
+# both with digit_power_check.
+check_stored_plain() {  # folder, base
+  stored_plain=$(compgen -G "$1/plain-widths-1-*.tsv" | head -n 1)
+  [ -n "$stored_plain" ] || return 0
+  stored_width=${stored_plain##*-}
+  stored_width=${stored_width%.tsv}
+  cut -f1 "$stored_plain" >"$scratch/stored-decimal"
+  cut -f2 "$stored_plain" >"$scratch/stored-digits"
+  expect_checked "$scratch/stored-decimal" --base "$2"
+  expect_checked "$scratch/stored-digits" --base "$2" --digits
+}
+
 # Shard 1 of 4 of base 10 recorded, as it is and spoilt: a number taken out
 # of the record of task 3:0:0, and one put into that of 4:0:1 (1634 is task
 # 4:0:0's).
@@ -124,16 +139,7 @@ done
 for conf in "$campaigns"/*/campaign.conf; do
   folder=$(dirname "$conf")
   base=$(setting "$conf" base)
-  stored_plain=$(compgen -G "$folder/plain-widths-1-*.tsv" | head -n 1)
-  if [ -n "$stored_plain" ]; then
-    # A plain enumeration run once and stored, too long to run here.
-    stored_width=${stored_plain##*-}
-    stored_width=${stored_width%.tsv}
-    cut -f1 "$stored_plain" >"$scratch/stored-decimal"
-    cut -f2 "$stored_plain" >"$scratch/stored-digits"
-    expect_checked "$scratch/stored-decimal" --base "$base"
-    expect_checked "$scratch/stored-digits" --base "$base" --digits
-  fi
+  check_stored_plain "$folder" "$base"
   if [ ! -f "$folder/numbers.txt" ]; then
     [ "$(setting "$conf" power)" = width ] && compgen -G "$folder/part*.journal.xz" >/dev/null || continue
     for journal in "$folder"/part*.journal.xz; do xz -dc "$journal"; done >"$scratch/under-way"
@@ -184,14 +190,8 @@ for readme in "$campaigns"/*/README.md; do
   "$plain" --base "$base" --max-width "$width" --digits >"$scratch/plain"
   expect_first_widths "$folder/digits.txt" "$width" "$scratch/plain" \
     "$folder up to $width digits by plain enumeration"
-  stored_plain=$(compgen -G "$folder/plain-widths-1-*.tsv" | head -n 1)
+  check_stored_plain "$folder" "$base"
   if [ -n "$stored_plain" ]; then
-    stored_width=${stored_plain##*-}
-    stored_width=${stored_width%.tsv}
-    cut -f1 "$stored_plain" >"$scratch/stored-decimal"
-    cut -f2 "$stored_plain" >"$scratch/stored-digits"
-    expect_checked "$scratch/stored-decimal" --base "$base"
-    expect_checked "$scratch/stored-digits" --base "$base" --digits
     expect_first_widths "$folder/digits.txt" "$stored_width" "$scratch/stored-digits" \
       "$folder/digits.txt up to $stored_width digits, by $stored_plain"
   fi
