@@ -147,6 +147,14 @@ inline bool NumericallyBefore(const std::string& left, const std::string& right)
 std::string DigitsInBase(const std::string& decimal, int base);
 std::string DecimalOfDigits(const std::string& digits, int base);
 
+// Whether the positive number, given in decimal, equals the sum of its
+// base-`base` digits each raised to the power: the number of those digits
+// (fixedPower 0) or fixedPower. A number of more digits than the
+// completeness bound answers false without its power sum being computed.
+// Throws std::invalid_argument for a base or a fixed power out of its range
+// or a text that is not a decimal number.
+bool IsPowerSum(const std::string& decimal, int base, int fixedPower);
+
 // Running the tasks.
 
 // How far the tasks a run is walking have come, for a progress display.
