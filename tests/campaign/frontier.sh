@@ -51,6 +51,28 @@ grep -q "searched whole to width 13 already" "$out" || fail "a step to the same 
     bash -e
 ) >"$scratch/checked" 2>&1 || fail "the README's check fails: $(cat "$scratch/checked")"
 
+# A double-check of every task of each stored range, recorded and linked;
+# then one of a stored record with a number taken out.
+checks=$folder/double-checks.md
+status=0
+VARNOK_DOUBLE_CHECK_SEED=5 "$script" 7 --double-check 100 --jobs 2 >"$out" 2>"$err" || status=$?
+expect_status 0 "scripts/frontier 7 --double-check 100"
+[ "$(grep -c '^## .*: [0-9]* of [0-9]* tasks of `widths-.*`, seed 5: every task matches its record$' "$checks")" -eq 2 ] ||
+  fail "the double-check of the two ranges is not recorded: $(cat "$checks")"
+grep -qF '(double-checks.md)' "$folder/README.md" || fail "the README does not link to the double-checks"
+xz -dc "$folder/widths-10-13.journal.xz" >"$scratch/planted"
+line=$(grep -n ' walk=[0-9:]* [0-9]*$' "$scratch/planted" | head -n 1 | cut -d: -f1)
+payload=$(sed -n "${line}p" "$scratch/planted" | cut -d' ' -f2-)
+plant_record "$scratch/planted" "$line" "${payload% *}"
+xz -c "$scratch/planted" >"$folder/widths-10-13.journal.xz"
+status=0
+VARNOK_DOUBLE_CHECK_SEED=5 "$script" 7 --double-check 100 --jobs 2 >"$out" 2>"$err" || status=$?
+expect_status 1 "scripts/frontier 7 --double-check 100 with a wrong record"
+grep -q '^## .*tasks of `widths-10-13.journal.xz`, seed 5: A TASK DOES NOT MATCH ITS RECORD$' "$checks" ||
+  fail "the failed double-check is not recorded: $(cat "$checks")"
+grep -Fq "task $(cut -d' ' -f2 <<<"$payload") ($(cut -d' ' -f3 <<<"$payload"))" "$checks" ||
+  fail "the record does not name the wrong task: $(tail -n 5 "$checks")"
+
 # To the bound: base 3 has widths 1 to 7.
 step 3 4
 step 3 7
