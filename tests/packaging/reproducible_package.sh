@@ -16,6 +16,8 @@ source "$here/../cli/common.sh"
 # benchmarks are left out. The build runs at the lowest priority, so that it
 # takes only the processor time that the tests beside it leave.
 packaged_targets=(varnok varnok-cli varnok_icons varnok_man_pages varnok_changelog)
+grep -qx 'VARNOK_BUILD_LIBRARY:BOOL=ON' "$build/CMakeCache.txt" && packaged_targets+=(varnok_engine)
+grep -qx 'VARNOK_BUILD_PYTHON:BOOL=ON' "$build/CMakeCache.txt" && packaged_targets+=(varnok_python)
 settings=()
 while IFS= read -r line; do
   settings+=("-D$line")
@@ -43,15 +45,19 @@ if [ ! -f "$first" ] || [ ! -f "$scratch/second/$deb" ]; then
   finish
 fi
 
-if ! cmp "$first" "$scratch/second/$deb" >&2; then
-  fail "two builds give different packages"
+# Every package of the two builds, the library's too.
+for made in "$scratch"/first/*.deb; do
+  name=$(basename "$made")
+  [ -f "$scratch/second/$name" ] || { fail "the second build made no $name"; continue; }
+  cmp "$made" "$scratch/second/$name" >&2 && continue
+  fail "two builds give different packages $name"
   for side in first second; do
-    dpkg-deb --fsys-tarfile "$scratch/$side/$deb" | tar -tvf - >"$scratch/$side-members.txt"
-    dpkg-deb -x "$scratch/$side/$deb" "$scratch/$side-tree"
+    dpkg-deb --fsys-tarfile "$scratch/$side/$name" | tar -tvf - >"$scratch/$side-members.txt"
+    dpkg-deb -x "$scratch/$side/$name" "$scratch/$side-tree-$name"
   done
   diff "$scratch/first-members.txt" "$scratch/second-members.txt" | head -n 20 >&2
-  diff -rq "$scratch/first-tree" "$scratch/second-tree" >&2
-fi
+  diff -rq "$scratch/first-tree-$name" "$scratch/second-tree-$name" >&2
+done
 
 # The members carry the last commit's time, not the time of the build.
 if git -C "$source_dir" rev-parse --git-dir >/dev/null 2>&1; then
