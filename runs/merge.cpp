@@ -85,7 +85,17 @@ class TUnion {
       }
     }
     for (const TTaskRecord& record : contents.Tasks) {
-      if (record.Walk) choices_.try_emplace(record.Index, record.Walk->Choices);
+      if (!record.Walk) continue;
+      const auto [place, added] = walks_.try_emplace(record.Index, *record.Walk, path);
+      const TWalkFingerprint& first = place->second.first;
+      if (!added && first.Version == record.Walk->Version &&
+          first.Choices != record.Walk->Choices) {
+        return path + " and " + place->second.second + " disagree on task " +
+               std::to_string(record.Index) + ": the fingerprints of their walks differ (" +
+               std::to_string(record.Walk->Choices) + " and " + std::to_string(first.Choices) +
+               " choices)";
+      }
+      choices_.try_emplace(record.Index, record.Walk->Choices);
     }
     return {};
   }
@@ -182,6 +192,8 @@ class TUnion {
   std::map<std::size_t, std::pair<std::vector<std::string>, std::string>> found_;
   // Task index → the choices of its walk, from the first record with a fingerprint.
   std::map<std::size_t, std::uint64_t> choices_;
+  // Task index → the first fingerprint recorded of it and the journal that gave it.
+  std::map<std::size_t, std::pair<TWalkFingerprint, std::string>> walks_;
 };
 
 // Whether two journals' searches are of one base and power rule but of

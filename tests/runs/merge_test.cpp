@@ -179,6 +179,25 @@ TEST(MergeJournals, DuplicateShardsMustAgree) {
   EXPECT_EQ(disagreeing.State, TMergeState::Refused);
   EXPECT_EQ(disagreeing.Error, "other and shard2 disagree on task " + std::to_string(shard2[1]) +
                                    ": they are journals of the same shard with different numbers");
+
+  // The same numbers, but a walk of the same version that made other choices;
+  // a record of another walk version is not compared by its count.
+  const std::size_t task = shard2[1];
+  const auto withWalk = [&](std::string path, TWalkFingerprint walk) {
+    TNamedJournal journal{std::move(path), SearchRecord(SearchOfShard(2, 3))};
+    journal.Contents += TaskRecord({task, Tasks.Keys[task], NumbersOf(task), {}, walk});
+    return journal;
+  };
+  const TMerged otherWalk =
+      Merge({JournalOfShard(1, 3), JournalOfShard(2, 3), withWalk("walk", {1, task + 1})});
+  EXPECT_EQ(otherWalk.State, TMergeState::Refused);
+  EXPECT_EQ(otherWalk.Error, "walk and shard2 disagree on task " + std::to_string(task) +
+                                 ": the fingerprints of their walks differ (" +
+                                 std::to_string(task + 1) + " and " + std::to_string(task) +
+                                 " choices)");
+  const TMerged otherVersion = Merge({JournalOfShard(1, 3), JournalOfShard(2, 3),
+                                      withWalk("v2", {2, task + 1}), JournalOfShard(3, 3)});
+  EXPECT_EQ(otherVersion.State, TMergeState::Complete) << otherVersion.Error;
 }
 
 TEST(MergeJournals, RefusesJournalsOfDifferentSearches) {
