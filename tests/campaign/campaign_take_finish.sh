@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# scripts/campaign --take whose journals complete the campaign: the take-up
+# is stored, and the finish that follows writes the lists and the README
+# (the take-up's scratch files once stood in the finish's way).
+# usage: campaign_take_finish.sh SCRIPT VARNOK_CLI DIGIT_POWER_CHECK
+set -u
+script=$1 cli=$2 check=$3
+source "$(dirname "$0")/../cli/common.sh"
+export VARNOK_CAMPAIGNS=$scratch/campaigns VARNOK_CLI=$cli VARNOK_CHECK=$check
+folder=$VARNOK_CAMPAIGNS/base10
+mkdir -p "$scratch/elsewhere"
+
+"$script" 10 --shards 2 --sync >/dev/null 2>"$err" </dev/null || fail "no campaign made: $(cat "$err")"
+for k in 1 2; do
+  "$cli" --all --base 10 --jobs 1 --shard "$k/2" --journal "$scratch/part$k.journal" >/dev/null 2>&1 ||
+    fail "shard $k/2 of base 10 did not run"
+done
+xz -c "$scratch/part1.journal" >"$folder/part1.journal.xz"
+head -n 10 "$scratch/part2.journal" | xz >"$folder/part2.journal.xz"
+cp "$scratch/part2.journal" "$scratch/elsewhere/part2.journal"
+status=0
+"$script" 10 --take "$scratch/elsewhere" >"$out" 2>"$err" </dev/null || status=$?
+expect_status 0 "scripts/campaign 10 --take of the journal that completes it"
+[ -s "$err" ] && fail "the take-up and finish wrote to stderr: $(cat "$err")"
+"$cli" --all >"$scratch/whole" 2>/dev/null
+expect_file "$folder/numbers.txt" "$scratch/whole" "the list of the campaign completed by --take"
+[ -f "$folder/README.md" ] || fail "the campaign completed by --take has no README"
+finish
