@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# scripts/campaign --take whose journals complete the campaign: the take-up
-# is stored, and the finish that follows writes the lists and the README
-# (the take-up's scratch files once stood in the finish's way).
+# scripts/campaign --take: a journal that holds more tasks than the stored
+# one of its shard but not all of that one's is refused; one whose journal
+# completes the campaign is stored, and the finish that follows writes the
+# lists and the README (the take-up's scratch files once stood in the
+# finish's way).
 # usage: campaign_take_finish.sh SCRIPT VARNOK_CLI DIGIT_POWER_CHECK
 set -u
 script=$1 cli=$2 check=$3
@@ -17,6 +19,18 @@ for k in 1 2; do
 done
 xz -c "$scratch/part1.journal" >"$folder/part1.journal.xz"
 head -n 10 "$scratch/part2.journal" | xz >"$folder/part2.journal.xz"
+
+# A journal of more tasks that lacks some of the stored one's is refused: the
+# stored tasks are never lost.
+{ head -n 1 "$scratch/part2.journal" && tail -n +11 "$scratch/part2.journal"; } >"$scratch/elsewhere/part2.journal"
+status=0
+"$script" 10 --take "$scratch/elsewhere" >"$out" 2>"$err" </dev/null || status=$?
+expect_status 1 "scripts/campaign 10 --take of a journal that lacks stored tasks"
+grep -q "part2.journal is refused: it lacks 9 of the tasks of the stored one; the stored one is kept$" "$err" ||
+  fail "the journal that lacks stored tasks is not refused so: $(cat "$err")"
+head -n 10 "$scratch/part2.journal" | cmp -s - <(xz -dc "$folder/part2.journal.xz") ||
+  fail "the stored journal was replaced by one that lacks its tasks"
+
 cp "$scratch/part2.journal" "$scratch/elsewhere/part2.journal"
 status=0
 "$script" 10 --take "$scratch/elsewhere" >"$out" 2>"$err" </dev/null || status=$?
