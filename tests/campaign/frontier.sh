@@ -110,6 +110,21 @@ grep -q "the run of widths 1 to 45 goes on where it stopped" "$out" ||
 "$cli" --all --base 12 --max-width 45 >"$scratch/base12" 2>/dev/null
 expect_file "$VARNOK_CAMPAIGNS/base12/numbers.txt" "$scratch/base12" "base 12 to 45, stopped and run on"
 
+# --widen takes the frontier with the least processor time one width further
+# at a time while any is below the budget (here 18 seconds): base 7 to its
+# bound, whose whole search takes far less; not base 3, already at its bound,
+# nor base 12, given a run of an hour here.
+printf '2027-01-01T00:00:00Z\tvm\t46-46\t143\t3600\t3600\t0\n' >>"$VARNOK_CAMPAIGNS/base12/processor-time.tsv"
+twelve=$(head -n 1 "$VARNOK_CAMPAIGNS/base12/README.md")
+"$script" --widen 0.005 --jobs 2 >"$out" 2>"$err" </dev/null ||
+  fail "scripts/frontier --widen: $(cat "$err")"
+[ "$(head -n 1 "$folder/README.md")" = "# Base 7: complete: every width to the bound, 35, is searched" ] ||
+  fail "--widen did not take base 7 to its bound: $(head -n 1 "$folder/README.md")"
+[ "$(head -n 1 "$VARNOK_CAMPAIGNS/base12/README.md")" = "$twelve" ] || fail "--widen took base 12 further"
+grep -q "every frontier has had its core-hours" "$out" || fail "--widen did not end when done: $(cat "$out")"
+"$cli" --all --base 7 >"$scratch/base7" 2>/dev/null
+expect_file "$folder/numbers.txt" "$scratch/base7" "base 7 widened to its bound"
+
 status=0
 "$script" 7 --to 99 >/dev/null 2>"$err" || status=$?
 expect_status 2 "scripts/frontier 7 --to 99 (the bound is 35)"
