@@ -125,6 +125,18 @@ expect_store_whole "SIGKILL"
 [ "$(stored_records)" -gt "$after_term" ] || fail "the run after SIGTERM stored nothing new"
 [ "$(processor_rows)" -gt "$rows_before" ] || fail "the run lost to SIGKILL logged no processor time"
 
+# The status of a campaign under way: on a fast machine every shard may have
+# finished before the freeze, so a stored journal of more records than a
+# few is cut to its first ones, as a stop would have left it (its working
+# copy too).
+for journal in "$folder"/part*.journal.xz; do
+  [ "$(xz -dc "$journal" | wc -l)" -gt 5 ] || continue
+  xz -dc "$journal" | head -n 5 | xz >"$scratch/cut.journal.xz"
+  mv "$scratch/cut.journal.xz" "$journal"
+  journal=${journal##*/}
+  rm -f "$folder/work/${journal%.xz}"
+  break
+done
 status=0
 "$script" "$base" --status >"$out" 2>"$err" || status=$?
 expect_status 0 "scripts/campaign $base --status"
