@@ -46,6 +46,21 @@ for signal in INT TERM HUP; do
   wait_for 10 gone "$sleeper" || fail "SIG$signal to the script left the command's child running"
 done
 
+# GNU parallel's jobs, each in a process group of its own, get the signal
+# too: on HUP parallel itself would let them run on to their ends.
+export PARALLEL_HOME=$scratch/parallel
+for signal in TERM HUP; do
+  rm -f "$scratch/job"
+  "$script" parallel --will-cite -j1 'echo $$ >{}; exec sleep 300' ::: "$scratch/job" </dev/null >/dev/null 2>&1 &
+  pid=$!
+  wait_for 10 test -s "$scratch/job" || fail "parallel did not start its job"
+  job=$(cat "$scratch/job")
+  kill -s "$signal" "$pid"
+  wait_for 10 gone "$job" || { fail "SIG$signal to the script left parallel's job running"; kill "$job"; }
+  wait_for 10 gone "$pid" 2>/dev/null || { fail "SIG$signal to the script did not end it"; kill -KILL "$pid"; }
+  wait "$pid" 2>/dev/null
+done
+
 # A Ctrl-C at a terminal reaches a shell script and the script it runs in the
 # foreground: the shell stops only when that script ends by the signal.
 cat >"$scratch/shell" <<'SHELL'
