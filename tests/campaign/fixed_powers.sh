@@ -66,6 +66,14 @@ expect_status 0 "fixed-powers --orders 80-80 after SIGTERM"
 "$cli" --all --power 80 >"$scratch/whole" 2>/dev/null
 expect_file "$powers/lists/power80.txt" "$scratch/whole" "order 80 taken up after SIGTERM"
 
+# A stop between an order's list and its row: the order is run again from its
+# journal and gets its row, rather than being skipped for its list.
+grep -v $'^80\t' "$powers/table.tsv" >"$scratch/table" && cp "$scratch/table" "$powers/table.tsv"
+run_script --orders 80-80 --jobs 1
+expect_status 0 "fixed-powers --orders 80-80 with its list stored and its row not"
+grep -q $'^80\t' "$powers/table.tsv" || fail "order 80 stored without its row stays without it"
+expect_file "$powers/lists/power80.txt" "$scratch/whole" "order 80 run again for its row"
+
 # A checkout or pull writes core-time.tsv anew while orders run, as git does:
 # the job-log rows of the orders of that run are in it all the same.
 setsid "$script" --orders 81-82 --jobs 2 >"$out" 2>"$err" </dev/null &
