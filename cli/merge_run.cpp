@@ -29,8 +29,7 @@ std::string PartsText(const TMerged& merged) {
   std::string text;
   for (const TJournalSearch& range : merged.Ranges) {
     if (!text.empty()) text += ", ";
-    text += (range.FirstWidth == range.LastWidth ? "width " : "widths ") + WidthsText(range) +
-            " in " + shardsAndTasks(range);
+    text += WidthsPhrase(range.FirstWidth, range.LastWidth) + " in " + shardsAndTasks(range);
   }
   return text;
 }

@@ -1,15 +1,11 @@
 #include "cli/width_tally.h"
 
+#include "runs/journal_format.h"
 #include "search/text_format.h"
 
 namespace varnok {
 
 namespace {
-
-std::string Widths(int first, int last) {
-  if (first == last) return "width " + FormatDecimal(last);
-  return "widths " + FormatDecimal(first) + " to " + FormatDecimal(last);
-}
 
 // 1st, 2nd, 3rd, 4th, ..., 11th, 12th, 13th, ..., 21st, ...
 std::string Ordinal(int number) {
@@ -59,7 +55,7 @@ std::string TWidthTally::KindText() const {
 }
 
 std::string TWidthTally::SearchedText() const {
-  if (searchedWidth_ == maxWidth_) return "searched " + Widths(firstWidth_, maxWidth_);
+  if (searchedWidth_ == maxWidth_) return "searched " + WidthsPhrase(firstWidth_, maxWidth_);
   const std::string limit = " of " + FormatDecimal(maxWidth_);
   if (searchedWidth_ < firstWidth_)
     return "stopped before width " + FormatDecimal(firstWidth_) + limit;

@@ -309,6 +309,11 @@ std::string WidthsText(const TJournalSearch& search) {
                                                : std::to_string(search.FirstWidth) + " to " + last;
 }
 
+std::string WidthsPhrase(int first, int last) {
+  return first == last ? "width " + std::to_string(first)
+                       : "widths " + std::to_string(first) + " to " + std::to_string(last);
+}
+
 std::string DescribeSearch(const TJournalSearch& search) {
   std::string text = "base " + std::to_string(search.Base) + ", power = ";
   text += PowerText(search.FixedPower);

@@ -57,6 +57,9 @@ bool SameWholeSearch(const TJournalSearch& a, const TJournalSearch& b);
 // "1 to 78", "40 to 44", "45": the widths of the search, for messages.
 std::string WidthsText(const TJournalSearch& search);
 
+// "width 45", "widths 40 to 44": widths first to last, for messages.
+std::string WidthsPhrase(int first, int last);
+
 // "base 12, power = width, widths 1 to 78, shard 2/4", for messages.
 std::string DescribeSearch(const TJournalSearch& search);
 

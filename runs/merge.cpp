@@ -113,15 +113,6 @@ class TUnion {
     return missing;
   }
 
-  // The widest width up to which every task of every width is recorded.
-  int WidestSearched(int lastWidth) const {
-    int widest = lastWidth;
-    for (std::size_t task = 0; task < shardOf_.size(); ++task) {
-      if (!found_.contains(task)) widest = std::min(widest, tasks_.Widths[task] - 1);
-    }
-    return widest;
-  }
-
   // "5 of 120 tasks are missing: no journal of shards 2 and 4; shard 3 lacks 2 tasks".
   std::string MissingText() const {
     const std::vector<std::size_t> missing = MissingOfShard();
@@ -212,7 +203,7 @@ struct TRange {
   std::string Missing;                                   // what it lacks, empty when complete
   std::vector<bool> WholeWidths;                         // by width - 1
   std::vector<std::vector<std::string>> NumbersOfWidth;  // by width - 1
-  std::map<std::string, std::vector<std::string>> NumbersOfKey;
+  std::map<std::string, std::vector<std::string>> NumbersOfKey;  // only of a range to join
 };
 
 std::vector<std::string> Flattened(const std::vector<std::vector<std::string>>& numbersOfWidth) {
@@ -239,10 +230,11 @@ int WidestWhole(const std::vector<bool>& whole, int first) {
   return widest;
 }
 
-// The journals of one search, all of one width range and shard count.
+// The journals of one search, all of one width range and shard count;
+// `joining` when the range is to be joined with others.
 std::optional<TRange> MergeRange(std::span<const TJournalContents> contents,
                                  std::span<const std::string> paths, const TTasksOfSearch& tasksOf,
-                                 std::string& problem) {
+                                 bool joining, std::string& problem) {
   const TJournalSearch& search = contents.front().Search;
   const std::optional<TSearchTasks> tasks = tasksOf(search);
   problem = ListProblem(search, tasks, paths.front());
@@ -257,7 +249,8 @@ std::optional<TRange> MergeRange(std::span<const TJournalContents> contents,
                .Missing = found.Complete() ? std::string() : found.MissingText(),
                .WholeWidths = found.WholeWidths(search.FirstWidth, search.LastWidth),
                .NumbersOfWidth = found.NumbersOfWidth(search.LastWidth),
-               .NumbersOfKey = found.NumbersOfKey()};
+               .NumbersOfKey = joining ? found.NumbersOfKey()
+                                       : std::map<std::string, std::vector<std::string>>()};
   TMerged& merged = range.Merged;
   merged.Search = search;
   merged.Ranges = {search};
@@ -273,12 +266,6 @@ std::optional<TRange> MergeRange(std::span<const TJournalContents> contents,
     merged.Error = "the search is not complete: " + range.Missing;
   }
   return range;
-}
-
-// "width 42", "widths 42 to 44".
-std::string WidthsText(int first, int last) {
-  return first == last ? "width " + std::to_string(first)
-                       : "widths " + std::to_string(first) + " to " + std::to_string(last);
 }
 
 // Why two ranges cannot be joined: a task they both record, or a width
@@ -334,7 +321,7 @@ TJoinedWidths JoinWidths(const std::vector<TRange>& ranges, int first, int last)
     }
     if (!covered && gapStart == 0) gapStart = width;
     if (gapStart != 0 && (covered || width == last)) {
-      joined.Gaps.push_back(WidthsText(gapStart, covered ? width - 1 : width));
+      joined.Gaps.push_back(WidthsPhrase(gapStart, covered ? width - 1 : width));
       gapStart = 0;
     }
   }
@@ -351,7 +338,7 @@ std::string MissingOfJoined(const std::vector<TRange>& ranges, const TJoinedWidt
   for (const TRange& range : ranges) {
     if (range.Missing.empty()) continue;
     const TJournalSearch& search = range.Merged.Search;
-    text += (text.empty() ? "" : "; ") + WidthsText(search.FirstWidth, search.LastWidth) + ": " +
+    text += (text.empty() ? "" : "; ") + WidthsPhrase(search.FirstWidth, search.LastWidth) + ": " +
             range.Missing;
   }
   return text;
@@ -431,7 +418,8 @@ TMerged MergeJournals(std::span<const TNamedJournal> journals, const TTasksOfSea
   std::vector<TRange> ranges;
   for (std::size_t range = 0; range < contentsOf.size(); ++range) {
     std::string problem;
-    std::optional<TRange> merged = MergeRange(contentsOf[range], pathsOf[range], tasksOf, problem);
+    std::optional<TRange> merged =
+        MergeRange(contentsOf[range], pathsOf[range], tasksOf, contentsOf.size() > 1, problem);
     if (!merged) return Refused(problem);
     ranges.push_back(std::move(*merged));
   }

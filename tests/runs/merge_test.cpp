@@ -263,29 +263,29 @@ TSearchTasks TasksOfWidths(int first, int last) {
   return range;
 }
 
-TNamedJournal JournalOfWidths(const TRangeJournal& spec) {
-  const TSearchTasks range = TasksOfWidths(spec.First, spec.Last);
+TNamedJournal JournalOfWidths(const TRangeJournal& range) {
+  const TSearchTasks tasks = TasksOfWidths(range.First, range.Last);
   TJournalSearch search = SearchOfShard(1, 1);
-  search.FirstWidth = spec.First;
-  search.LastWidth = spec.Last;
-  search.TaskCount = range.Keys.size();
-  search.TaskListChecksum = TaskListChecksum(range.Keys);
-  TNamedJournal journal{"widths" + std::to_string(spec.First) + "-" + std::to_string(spec.Last),
+  search.FirstWidth = range.First;
+  search.LastWidth = range.Last;
+  search.TaskCount = tasks.Keys.size();
+  search.TaskListChecksum = TaskListChecksum(tasks.Keys);
+  TNamedJournal journal{"widths" + std::to_string(range.First) + "-" + std::to_string(range.Last),
                         SearchRecord(search)};
   std::size_t index = 0;
   for (std::size_t task = 0; task < Tasks.Keys.size(); ++task) {
-    if (Tasks.Widths[task] < spec.First || Tasks.Widths[task] > spec.Last) continue;
+    if (Tasks.Widths[task] < range.First || Tasks.Widths[task] > range.Last) continue;
     std::vector<std::string> numbers = NumbersOf(task);
-    if (task == spec.Changed) numbers[0] += "0";
+    if (task == range.Changed) numbers[0] += "0";
     journal.Contents +=
         TaskRecord({index++, Tasks.Keys[task], numbers, {}, TWalkFingerprint{1, task}});
   }
   return journal;
 }
 
-TMerged MergeRanges(const std::vector<TRangeJournal>& specs) {
+TMerged MergeRanges(const std::vector<TRangeJournal>& ranges) {
   std::vector<TNamedJournal> journals;
-  for (const TRangeJournal& spec : specs) journals.push_back(JournalOfWidths(spec));
+  for (const TRangeJournal& range : ranges) journals.push_back(JournalOfWidths(range));
   return MergeJournals(journals, [](const TJournalSearch& search) -> std::optional<TSearchTasks> {
     return TasksOfWidths(search.FirstWidth, search.LastWidth);
   });
