@@ -351,17 +351,27 @@ class TMultisetWalk {
 
   // The tally of the digits at places from..to (none when to < from). The
   // walk's prefixes mostly grow by a few digits, so the first half word is
-  // tallied without a loop; the fields past `to` read as zeros and are
-  // taken off again.
+  // tallied apart, from base 17 on in only the look-ups its digits need:
+  // a look-up that reads only fields past `to` costs as much as one that
+  // counts (bases 18 to 24, 5 to 12 % of the walk's time). The fields past `to`
+  // that a look-up does read count as zeros and are taken off again.
   TTally TallyOfPlaces(const TDigits& value, int from, int to) const {
     const int count = std::max(to - from + 1, 0);
     const int first = std::min(count, Half);
-    TTally tally = TWindowTally::Of(plan_.Tallies, value.Window(from), first, HalfLookups);
+    TTally tally = TWindowTally::Of(plan_.Tallies, value.Window(from), first, LookupsFor(first));
     for (int place = from + Half; place <= to; place += PerWord) {
       tally +=
           TWindowTally::Of(plan_.Tallies, value.Window(place), std::min(PerWord, to - place + 1));
     }
     return tally;
+  }
+
+  // The look-ups that tally the first `count` fields of a half word. With
+  // nibbles (bases up to 16) the fixed HalfLookups are faster: 4 % in bases
+  // 10 and 11, one thread.
+  static constexpr int LookupsFor(int count) {
+    if constexpr (Bits == 4) return HalfLookups;
+    return (count + TWindowTally::Digits - 1) / TWindowTally::Digits;
   }
 
   // Compares the digits of the sum with the chosen counts.
