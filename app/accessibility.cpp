@@ -5,6 +5,7 @@
 #include "app/main_window.h"
 #include "app/spin_edit.h"
 #include "app/static_text.h"
+#include "app/status_line.h"
 
 namespace varnok {
 
@@ -72,12 +73,80 @@ class TAccessibleLink : public QAccessibleWidget {
   TStaticText* Link() const { return static_cast<TStaticText*>(widget()); }
 };
 
+// The status line: a status bar whose text is the last message it was
+// given to tell (TStatusLine::Announce), read only and on one line, so that
+// every boundary a screen reader asks for spans the whole text.
+class TAccessibleStatusBar : public QAccessibleWidget, public QAccessibleTextInterface {
+ public:
+  explicit TAccessibleStatusBar(TStatusLine* line)
+      : QAccessibleWidget(line, QAccessible::StatusBar) {}
+
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+    return QAccessibleWidget::interface_cast(type);
+  }
+
+  QString text(QAccessible::Text kind) const override {
+    return kind == QAccessible::Value ? Message() : QAccessibleWidget::text(kind);
+  }
+
+  QAccessible::State state() const override {
+    QAccessible::State state = QAccessibleWidget::state();
+    state.readOnly = true;
+    return state;
+  }
+
+  // QAccessibleTextInterface
+  void selection(int, int* start, int* end) const override { *start = *end = 0; }
+  int selectionCount() const override { return 0; }
+  void addSelection(int, int) override {}
+  void removeSelection(int) override {}
+  void setSelection(int, int, int) override {}
+  int cursorPosition() const override { return 0; }
+  void setCursorPosition(int) override {}
+  QString text(int start, int end) const override { return Message().mid(start, end - start); }
+  QString textBeforeOffset(int offset, QAccessible::TextBoundaryType, int* start,
+                           int* end) const override {
+    return Span(offset > 0 ? 0 : -1, start, end);
+  }
+  QString textAfterOffset(int offset, QAccessible::TextBoundaryType, int* start,
+                          int* end) const override {
+    return Span(offset < 0 ? 0 : -1, start, end);
+  }
+  QString textAtOffset(int offset, QAccessible::TextBoundaryType, int* start,
+                       int* end) const override {
+    return Span(offset >= 0 && offset <= characterCount() ? 0 : -1, start, end);
+  }
+  int characterCount() const override { return static_cast<int>(Message().size()); }
+  QRect characterRect(int) const override { return QRect(); }
+  int offsetAtPoint(const QPoint&) const override { return -1; }
+  void scrollToSubstring(int, int) override {}
+  QString attributes(int, int* start, int* end) const override {
+    *start = 0;
+    *end = characterCount();
+    return QString();
+  }
+
+ private:
+  const QString& Message() const { return static_cast<TStatusLine*>(widget())->Announcement(); }
+
+  // The whole text when `from` is 0, else nothing (from -1).
+  QString Span(int from, int* start, int* end) const {
+    *start = from < 0 ? -1 : 0;
+    *end = from < 0 ? -1 : characterCount();
+    return from < 0 ? QString() : Message();
+  }
+};
+
 QAccessibleInterface* AccessibleInterface(const QString& className, QObject* object) {
   if (className == QLatin1String("varnok::TForm1")) {
     return new QAccessibleWidget(static_cast<TForm1*>(object), QAccessible::Window);
   }
   if (className == QLatin1String("varnok::TSpinEdit")) {
     return new TAccessibleSpinEdit(static_cast<TSpinEdit*>(object));
+  }
+  if (className == QLatin1String("varnok::TStatusLine")) {
+    return new TAccessibleStatusBar(static_cast<TStatusLine*>(object));
   }
   if (className == QLatin1String("varnok::TStaticText")) {
     return new TAccessibleLink(static_cast<TStaticText*>(object));

@@ -36,4 +36,11 @@ QColor LinkColour(const QColor& background, const QColor& text) {
                            });
 }
 
+QColor IndicatorColour(const QColor& background, const QColor& preferred) {
+  if (Contrast(preferred, background) >= NonTextContrast) return preferred;
+  const QColor black(Qt::black);
+  const QColor white(Qt::white);
+  return Contrast(black, background) >= Contrast(white, background) ? black : white;
+}
+
 }  // namespace varnok

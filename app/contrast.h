@@ -9,6 +9,10 @@ namespace varnok {
 // 21 (black on white). Text is readable from 4.5.
 inline constexpr double ReadableContrast = 4.5;
 
+// What a mark that is not text (a focus ring) needs against what lies
+// next to it.
+inline constexpr double NonTextContrast = 3.0;
+
 double RelativeLuminance(const QColor& colour);
 double Contrast(const QColor& first, const QColor& second);
 
@@ -16,5 +20,9 @@ double Contrast(const QColor& first, const QColor& second);
 // else a light blue, else the given text colour; whichever reads best if none
 // reaches ReadableContrast.
 QColor LinkColour(const QColor& background, const QColor& text);
+
+// The colour of a mark on the given background: the preferred colour where
+// it reaches NonTextContrast, else black or white, whichever contrasts more.
+QColor IndicatorColour(const QColor& background, const QColor& preferred);
 
 }  // namespace varnok

@@ -23,9 +23,11 @@
 #include "app/contrast.h"
 #include "app/description.h"
 #include "app/device_pixel_ratio.h"
+#include "app/focus_ring.h"
 #include "app/label.h"
 #include "app/spin_edit.h"
 #include "app/static_text.h"
+#include "app/status_line.h"
 #include "app/wrap_button.h"
 #include "search/methods.h"
 
@@ -33,7 +35,12 @@ namespace varnok {
 
 namespace {
 
+// The client area, in design pixels.
+constexpr QSize DesignSize(1066, 700);
 constexpr int CreditLineDesignHeight = 23;
+// Room for the title bar and the borders, in logical pixels: the window
+// system draws them, and they are not known before the window is shown.
+constexpr QSize FrameAllowance(16, 48);
 constexpr QColor PaleYellow(0xFF, 0xFF, 0xDD);
 
 void SetColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
@@ -65,6 +72,18 @@ double WindowDpi() {
   return PrimaryScreenDpi() * WindowScaleRest(QGuiApplication::primaryScreen());
 }
 
+// The density at which the design, with its frame, fits the primary screen's
+// free area: `dpi` where it fits already.
+double FittingDpi(double dpi) {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (screen == nullptr) return dpi;
+  const QSize room = screen->availableGeometry().size() - FrameAllowance;
+  const double fitting =
+      TDesignScale::DesignDpi * std::min(double(room.width()) / DesignSize.width(),
+                                         double(room.height()) / DesignSize.height());
+  return std::min(dpi, std::max(fitting, 1.0));
+}
+
 QString CreditCaption() {
   const QUrl home(QStringLiteral(VARNOK_HOME_URL));
   const QString site = home.host().isEmpty() ? home.toString() : home.host();
@@ -73,7 +92,7 @@ QString CreditCaption() {
 
 }  // namespace
 
-TForm1::TForm1(QWidget* parent) : TForm1(WindowDpi(), parent) {}
+TForm1::TForm1(QWidget* parent) : TForm1(FittingDpi(WindowDpi()), parent) {}
 
 TForm1::TForm1(double logicalDpi, QWidget* parent)
     : QWidget(parent), Run(*this), scale_(logicalDpi) {
@@ -83,8 +102,9 @@ TForm1::TForm1(double logicalDpi, QWidget* parent)
   // (or -reverse) mirrors none of it, not even the scroll bars.
   setLayoutDirection(Qt::LeftToRight);
   setFont(DesignFont(14));
-  resize(scale_.Px(1066), scale_.Px(700));
+  resize(scale_.Px(DesignSize.width()), scale_.Px(DesignSize.height()));
   CreateControls();
+  CreateFocusRing();
   ApplyColours();
   CreateStopKey();
   CentreOnScreen();
@@ -101,8 +121,9 @@ QFont TForm1::DesignFont(int designPixelSize) const {
   return font;
 }
 
-TLabel* TForm1::AddLabel(const QString& caption, int left, int top) {
-  auto* label = new TLabel(QString(), Panel1);
+template <class TLabelKind>
+TLabelKind* TForm1::AddLabel(const QString& caption, int left, int top) {
+  auto* label = new TLabelKind(QString(), Panel1);
   label->setFont(DesignFont(20));
   label->move(scale_.Px(left), scale_.Px(top));
   label->SetCaption(caption);
@@ -140,8 +161,8 @@ void TForm1::CreateControls() {
   // when the window is made shorter than the panel.
   StaticText1->raise();
 
-  Label1 = AddLabel(QStringLiteral("Power (2..15)"), 896, 32);
-  Label2 = AddLabel(QStringLiteral("Label2"), 40, 424);
+  Label1 = AddLabel<TLabel>(QStringLiteral("Power (2..15)"), 896, 32);
+  Label2 = AddLabel<TStatusLine>(QStringLiteral("Label2"), 40, 424);
 
   CreateDescription();
 
@@ -173,6 +194,17 @@ void TForm1::CreateControls() {
   // The first control on the panel has the focus when the window opens; the
   // credit line, before the panel in the chain, is reached by Tab from the last.
   Memo5->setFocus(Qt::OtherFocusReason);
+}
+
+// Round the controls that take the focus and have no text area of their
+// own to show it in: the buttons, the power box and the credit line.
+void TForm1::CreateFocusRing() {
+  constexpr int DesignThickness = 2;
+  auto* ring = new TFocusRing(this, std::max(2, scale_.Px(DesignThickness)), 1);
+  for (QWidget* control : std::initializer_list<QWidget*>{Button1, SpinEdit1, Button2, Button3,
+                                                          Stopbtn, View3Btn, StaticText1}) {
+    ring->Ring(control);
+  }
 }
 
 // Escape does during a run what a click on STOP does, wherever the focus is.
@@ -308,23 +340,21 @@ void TForm1::closeEvent(QCloseEvent* event) {
 void TForm1::FormCreate() { Stopbtn->move(Button1->pos()); }
 
 // One run at a time: a start request that arrives while a run lets events
-// through (a key on a focused method button) is ignored. The control that has
-// the focus when the run starts (the method button, once clicked) gets it
-// back when the run ends.
-void TForm1::RunSearch(QPushButton* methodButton, void (*search)(TSearchRun&)) {
+// through is ignored.
+void TForm1::RunSearch(QPushButton* methodButton, int method, void (*search)(TSearchRun&)) {
   if (running_) return;
   running_ = true;
-  QWidget* focus = QApplication::focusWidget();
-  runFocus_ = focus != nullptr && isAncestorOf(focus) ? focus : methodButton;
+  runButton_ = methodButton;
+  runMethod_ = method;
   runClock_.start();
   search(Run);
   running_ = false;
   if (closePending_) close();
 }
 
-void TForm1::Button1Click() { RunSearch(Button1, SearchAllTuples); }
-void TForm1::Button2Click() { RunSearch(Button2, SearchByCounting); }
-void TForm1::Button3Click() { RunSearch(Button3, SearchMultisets); }
+void TForm1::Button1Click() { RunSearch(Button1, 1, SearchAllTuples); }
+void TForm1::Button2Click() { RunSearch(Button2, 2, SearchByCounting); }
+void TForm1::Button3Click() { RunSearch(Button3, 3, SearchMultisets); }
 
 void TForm1::StopbtnClick() { Label2->Tag = 1; }
 
@@ -390,11 +420,32 @@ void TForm1::SetBusy(bool busy) {
   }
 }
 
-// Before STOP hides, the focus goes back where it was when the run started;
-// else it would move on along the chain from STOP into a memo.
 void TForm1::SetStopButtonVisible(bool visible) {
-  if (!visible && runFocus_ != nullptr) runFocus_->setFocus(Qt::OtherFocusReason);
-  Stopbtn->setVisible(visible);
+  if (visible) {
+    ShowRunStart();
+  } else {
+    ShowRunEnd();
+  }
+}
+
+// STOP takes the place of the method buttons and the focus, however the run
+// was started; the buttons under it hide, so that Tab does not pass through
+// them and a screen reader finds STOP in their place.
+void TForm1::ShowRunStart() {
+  Stopbtn->show();
+  Stopbtn->setFocus(Qt::OtherFocusReason);
+  for (QPushButton* button : {Button1, Button2, Button3}) button->hide();
+  Label2->Announce(QStringLiteral("Method %1, N = %2, running").arg(runMethod_).arg(Run.Power));
+}
+
+// The method buttons come back and the one that started the run has the
+// focus again before STOP hides (else the focus would move on along the
+// chain from STOP into a memo); a screen reader is told the result line.
+void TForm1::ShowRunEnd() {
+  for (QPushButton* button : {Button1, Button2, Button3}) button->show();
+  if (runButton_ != nullptr) runButton_->setFocus(Qt::OtherFocusReason);
+  Stopbtn->hide();
+  Label2->Announce(Label2->text());
 }
 
 void TForm1::SetExplainButtonVisible(bool visible) { View3Btn->setVisible(visible); }

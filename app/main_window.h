@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QElapsedTimer>
-#include <QPointer>
 #include <QWidget>
 
 #include "app/design_scale.h"
@@ -14,9 +13,11 @@ class QUrl;
 
 namespace varnok {
 
+class TFocusRing;
 class TLabel;
 class TSpinEdit;
 class TStaticText;
+class TStatusLine;
 
 // The program's one window: the description of the problem, the power box,
 // the three method buttons, STOP, the explanation button, the results memo,
@@ -27,7 +28,8 @@ class TForm1 : public QWidget, public TSearchView {
 
  public:
   // Scaled by the logical density of the primary screen, and by the part of
-  // the user's scale factor that is not drawn as the device pixel ratio.
+  // the user's scale factor that is not drawn as the device pixel ratio;
+  // less where that would not fit the screen's free area.
   explicit TForm1(QWidget* parent = nullptr);
   // Scaled by the given logical density, in dots per inch.
   explicit TForm1(double logicalDpi, QWidget* parent = nullptr);
@@ -36,7 +38,7 @@ class TForm1 : public QWidget, public TSearchView {
   TStaticText* StaticText1 = nullptr;
   QWidget* Panel1 = nullptr;
   TLabel* Label1 = nullptr;
-  TLabel* Label2 = nullptr;  // status line; its Tag > 0 asks a run to stop
+  TStatusLine* Label2 = nullptr;  // status line; its Tag > 0 asks a run to stop
   QPlainTextEdit* Memo5 = nullptr;
   QPushButton* Button1 = nullptr;
   QPlainTextEdit* Memo1 = nullptr;
@@ -86,19 +88,24 @@ class TForm1 : public QWidget, public TSearchView {
   void StopbtnClickAfterStart();
   void ShowHomeAddress(const QUrl& home);
   QFont DesignFont(int designPixelSize) const;
-  TLabel* AddLabel(const QString& caption, int left, int top);
+  template <class TLabelKind>
+  TLabelKind* AddLabel(const QString& caption, int left, int top);
+  void CreateFocusRing();
   QPlainTextEdit* AddMemo(const QRect& geometry);
   QPushButton* AddButton(QPushButton* button, const QRect& geometry, void (TForm1::*click)());
   void DockCreditLine();
   void CentreOnScreen();
-  void RunSearch(QPushButton* methodButton, void (*search)(TSearchRun&));
+  void RunSearch(QPushButton* methodButton, int method, void (*search)(TSearchRun&));
+  void ShowRunStart();
+  void ShowRunEnd();
 
   TDesignScale scale_;
   bool running_ = false;
   bool closePending_ = false;
   bool applyingColours_ = false;
-  QPointer<QWidget> runFocus_;  // the focus when the run started
-  QElapsedTimer runClock_;      // since the run started
+  QPushButton* runButton_ = nullptr;  // the method button that started the run
+  int runMethod_ = 0;                 // and its method's number
+  QElapsedTimer runClock_;            // since the run started
 };
 
 }  // namespace varnok

@@ -38,6 +38,11 @@ void TStaticText::keyPressEvent(QKeyEvent* event) {
   }
 }
 
+QRect TStaticText::TextArea() const {
+  const QRect text = fontMetrics().boundingRect(rect(), alignment().toInt(), QLabel::text());
+  return text.adjusted(-2, 0, 2, 0).intersected(rect());
+}
+
 // The focus frame goes round the text, not the whole width of the line.
 void TStaticText::paintEvent(QPaintEvent* event) {
   QLabel::paintEvent(event);
@@ -45,8 +50,7 @@ void TStaticText::paintEvent(QPaintEvent* event) {
   QStylePainter painter(this);
   QStyleOptionFocusRect option;
   option.initFrom(this);
-  const QRect textArea = fontMetrics().boundingRect(rect(), alignment().toInt(), text());
-  option.rect = textArea.adjusted(-2, 0, 2, 0).intersected(rect());
+  option.rect = TextArea();
   option.backgroundColor = palette().color(QPalette::Window);
   painter.drawPrimitive(QStyle::PE_FrameFocusRect, option);
 }

@@ -13,6 +13,9 @@ class TStaticText : public QLabel {
  public:
   explicit TStaticText(const QString& caption, QWidget* parent = nullptr);
 
+  // The area of its text, with a little room at the ends.
+  QRect TextArea() const;
+
  signals:
   void clicked();
 

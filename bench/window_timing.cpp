@@ -19,9 +19,9 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/label.h"
 #include "app/main_window.h"
 #include "app/spin_edit.h"
+#include "app/status_line.h"
 
 namespace {
 

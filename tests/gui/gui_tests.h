@@ -11,7 +11,8 @@ int RunScalingTests(int argc, char** argv);
 int RunDensitiesTests(int argc, char** argv);
 
 // For the densities tests, in a process of their own: prints the device pixel
-// ratio and Button3's width in logical pixels.
+// ratio, Button3's width, and the shown window's frame and the screen's free
+// area (left, top, width, height), in logical pixels.
 int PrintWindowScale(int argc, char** argv);
 
 }  // namespace varnok::gui_tests

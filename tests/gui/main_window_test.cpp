@@ -28,6 +28,7 @@
 #include "app/main_window.h"
 #include "app/spin_edit.h"
 #include "app/static_text.h"
+#include "app/status_line.h"
 #include "tests/gui/gui_tests.h"
 
 namespace varnok {
@@ -91,6 +92,21 @@ QPalette DarkPalette() {
   return palette;
 }
 
+// WCAG 2's least contrasts: of text, and of a mark such as a focus ring.
+// Compared with these, not with the window's own constants, so that a
+// constant lowered by mistake shows.
+constexpr double WcagTextContrast = 4.5;
+constexpr double WcagMarkContrast = 3.0;
+
+// A face of mid grey on which the stock blue of links reads at 3.7:1 only.
+QPalette MidGreyPalette() {
+  const QColor grey(0xAA, 0xAA, 0xAA);
+  QPalette palette(Qt::black, grey, grey.lighter(), grey.darker(), grey, Qt::black, Qt::black,
+                   Qt::white, grey);
+  palette.setColor(QPalette::Link, Qt::blue);
+  return palette;
+}
+
 QAccessibleInterface* Accessible(QObject* object) {
   return QAccessible::queryAccessibleInterface(object);
 }
@@ -136,6 +152,11 @@ class TForm1Test : public QObject {
   void escapeStopsRun();
   void escapeWhenIdleAsksNothing();
   void startDuringRunIsIgnored();
+  void focusFollowsTheRun_data();
+  void focusFollowsTheRun();
+  void runIsAnnounced();
+  void focusRingShows_data();
+  void focusRingShows();
   void focusReturnsToTheMethodButton_data();
   void focusReturnsToTheMethodButton();
   void enterClicksTheFocusedButton_data();
@@ -299,6 +320,7 @@ void TForm1Test::textReadsOnEveryPalette_data() {
   QTest::newRow("light") << QApplication::palette() << false;
   QTest::newRow("dark") << DarkPalette() << false;
   QTest::newRow("dark, set once the window is open") << DarkPalette() << true;
+  QTest::newRow("mid-grey face") << MidGreyPalette() << false;
 }
 
 // The description keeps its pale yellow and the credit line its blue where
@@ -329,22 +351,23 @@ void TForm1Test::textReadsOnEveryPalette() {
       {"credit line", Contrast(credit, window)},
       {"status line", Contrast(status, window)}};
   for (const auto& [text, contrast] : contrasts) {
-    QVERIFY2(contrast >= ReadableContrast,
+    QVERIFY2(contrast >= WcagTextContrast,
              qPrintable(QStringLiteral("%1: contrast %2").arg(QLatin1String(text)).arg(contrast)));
   }
   QVERIFY(form_->StaticText1->autoFillBackground());
 }
 
-// The offscreen screen is 800 x 800: the window at 60 dpi fits and is
-// centred, at 96 dpi it is wider than the screen, at 192 dpi wider and
-// taller. Along an edge it does not fit, it starts at the screen's edge.
+// The tests' screen is 3000 x 2400 (offscreen_screen.json); a window made
+// for a density is not fitted to it: at 96 dpi it fits and is centred, at
+// 360 dpi it is wider than the screen, at 480 dpi wider and taller. Along an
+// edge it does not fit, it starts at the screen's edge.
 void TForm1Test::titleBarStaysOnTheScreen_data() {
   QTest::addColumn<double>("dpi");
   QTest::addColumn<bool>("fitsAcross");
   QTest::addColumn<bool>("fitsDown");
-  QTest::newRow("60 dpi") << 60.0 << true << true;
-  QTest::newRow("96 dpi") << 96.0 << false << true;
-  QTest::newRow("192 dpi") << 192.0 << false << false;
+  QTest::newRow("96 dpi") << 96.0 << true << true;
+  QTest::newRow("360 dpi") << 360.0 << false << true;
+  QTest::newRow("480 dpi") << 480.0 << false << false;
 }
 
 void TForm1Test::titleBarStaysOnTheScreen() {
@@ -583,16 +606,21 @@ void TForm1Test::stopInterruptsRun() {
 
 void TForm1Test::escapeStopsRun_data() {
   QTest::addColumn<QString>("focus");
-  QTest::newRow("on the method button") << "Button2";
-  QTest::newRow("on the results") << "Memo1";
-  QTest::newRow("on the description") << "Memo5";
-  QTest::newRow("on the power box") << "SpinEdit1";
-  QTest::newRow("on STOP") << "Stopbtn";
+  QTest::addColumn<int>("interval");
+  QTest::newRow("on the results") << "Memo1" << 0;
+  QTest::newRow("on the description") << "Memo5" << 0;
+  QTest::newRow("on the power box") << "SpinEdit1" << 0;
+  QTest::newRow("on STOP") << "Stopbtn" << 0;
+  QTest::newRow("on STOP, within the double-click interval") << "Stopbtn" << 5000;
 }
 
-// Wherever the focus is during the run, Escape stops it as STOP does.
+// Wherever the focus is during the run, Escape stops it as STOP does, and
+// at once: the grace that keeps the second click of a double-click on a
+// method button from stopping the run is for clicks only.
 void TForm1Test::escapeStopsRun() {
   QFETCH(QString, focus);
+  QFETCH(int, interval);
+  QGuiApplication::styleHints()->setMouseDoubleClickInterval(interval);
   auto* focused = form_->findChild<QWidget*>(focus);
   QVERIFY(focused != nullptr);
   QWidget* focusDuringRun = nullptr;
@@ -621,18 +649,15 @@ void TForm1Test::escapeWhenIdleAsksNothing() {
   QCOMPARE(form_->Label2->Tag, 0);
 }
 
-// Space on the focused method button and a click on a covered one both
-// reach the window while the run lets events through.
+// Clicks on the method buttons, hidden under STOP, reach the window while
+// the run lets events through (through the accessibility actions, say).
 void TForm1Test::startDuringRunIsIgnored() {
-  bool buttonHadFocus = false;
   TStopClicker stop(*form_, [&] {
-    buttonHadFocus = form_->Button2->hasFocus();
-    QTest::keyClick(form_->Button2, Qt::Key_Space);
+    form_->Button2->click();
     form_->Button1->click();
   });
   RunMethod(form_->Button2, QStringLiteral("9"));
   QVERIFY(stop.SawRun());
-  QVERIFY(buttonHadFocus);
   QCOMPARE(Lines(form_->Memo1),
            QStringList({"Method 2",
                         "Searching integers whose sum of ninth powers of digits equals the number",
@@ -640,6 +665,51 @@ void TForm1Test::startDuringRunIsIgnored() {
                         "9-tuples",
                         "", "No solutions"}));
   QCOMPARE(QApplication::overrideCursor(), nullptr);
+}
+
+void TForm1Test::focusFollowsTheRun_data() {
+  QTest::addColumn<QString>("start");
+  QTest::newRow("a click") << "click";
+  QTest::newRow("Space on the focused button") << "space";
+  QTest::newRow("the accessibility action, the focus on the power box") << "action";
+}
+
+// However the run starts, STOP has the focus during it, Tab and Backtab
+// never reach the hidden method buttons, and the button that started the
+// run has the focus again at its end.
+void TForm1Test::focusFollowsTheRun() {
+  QFETCH(QString, start);
+  QWidget* focusDuringRun = nullptr;
+  QStringList tabbedTo;  // the controls Tab and Backtab reached, and whether they showed
+  TStopClicker stop(*form_, [&] {
+    focusDuringRun = QApplication::focusWidget();
+    for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Backtab,
+                              Qt::Key_Backtab, Qt::Key_Backtab}) {
+      QTest::keyClick(QApplication::focusWidget(), key);
+      const QWidget* reached = QApplication::focusWidget();
+      tabbedTo.append(reached->objectName() + (reached->isVisible() ? "" : " (hidden)"));
+    }
+    form_->Stopbtn->setFocus();
+  });
+  SetPower(QStringLiteral("9"));
+  if (start == "click") {
+    Click(form_->Button2);
+  } else if (start == "space") {
+    form_->Button2->setFocus();
+    QTest::keyClick(form_->Button2, Qt::Key_Space);
+  } else {
+    Accessible(form_->Button2)
+        ->actionInterface()
+        ->doAction(QAccessibleActionInterface::pressAction());
+  }
+  QTRY_VERIFY(stop.SawRun());  // the action clicks after a moment
+  QCOMPARE(focusDuringRun, form_->Stopbtn);
+  QCOMPARE(tabbedTo,
+           QStringList({"StaticText1", "Memo5", "StaticText1", "Stopbtn", "SpinEdit1", "Memo1"}));
+  QCOMPARE(QApplication::focusWidget(), form_->Button2);
+  for (const QPushButton* button : {form_->Button1, form_->Button2, form_->Button3}) {
+    QVERIFY(button->isVisible());
+  }
 }
 
 void TForm1Test::focusReturnsToTheMethodButton_data() {
@@ -783,6 +853,7 @@ void TForm1Test::accessibleRolesAndNames_data() {
   QTest::newRow("View3Btn") << "View3Btn" << int(QAccessible::Button)
                             << "Explain  \"Button 3\" Method";
   QTest::newRow("StaticText1") << "StaticText1" << int(QAccessible::Link) << "";
+  QTest::newRow("Label2") << "Label2" << int(QAccessible::StatusBar) << "Status";
 }
 
 // Each control has a role, a name and a description; the credit line's
@@ -807,6 +878,78 @@ void TForm1Test::accessibleRolesAndNames() {
   QSignalSpy clicks(form_->StaticText1, &TStaticText::clicked);
   actions->doAction(QAccessibleActionInterface::pressAction());
   QCOMPARE(clicks.count(), 1);
+}
+
+// The status line tells a screen reader once that a run began and once how
+// it ended, and none of the captions it shows ten times a second between.
+// (The offscreen platform has no accessibility bridge to send events to, so
+// the messages are taken from the line's own signal.)
+void TForm1Test::runIsAnnounced() {
+  QSignalSpy announced(form_->Label2, &TStatusLine::announced);
+  RunMethod(form_->Button2, QStringLiteral("7"));
+  const QString result = form_->Label2->text();
+  QVERIFY2(FinishedStatus.match(result).hasMatch(), qPrintable(result));
+  QCOMPARE(announced.count(), 2);
+  QCOMPARE(announced[0][0].toString(), QStringLiteral("Method 2, N = 7, running"));
+  QCOMPARE(announced[1][0].toString(), result);
+  QAccessibleInterface* status = Accessible(form_->Label2);
+  // A name of its own keeps the label from telling each caption as a new name.
+  QCOMPARE(form_->Label2->accessibleName(), QStringLiteral("Status"));
+  QCOMPARE(status->text(QAccessible::Name), QStringLiteral("Status"));
+  QCOMPARE(status->text(QAccessible::Value), result);
+  QAccessibleTextInterface* text = status->textInterface();
+  QVERIFY(text != nullptr);
+  QCOMPARE(text->text(0, text->characterCount()), result);
+}
+
+void TForm1Test::focusRingShows_data() {
+  QTest::addColumn<QPalette>("palette");
+  QTest::addColumn<QString>("control");
+  for (const auto& [name, palette] :
+       {std::pair{"light", QApplication::palette()}, std::pair{"dark", DarkPalette()},
+        std::pair{"mid-grey", MidGreyPalette()}}) {
+    for (const char* control : {"Button1", "SpinEdit1", "StaticText1", "View3Btn"}) {
+      QTest::addRow("%s, %s", name, control) << palette << control;
+    }
+  }
+}
+
+// Focused, a control gains a mark at least as long as its outline whose
+// pixels differ by 3:1 or more from what was there without the focus.
+void TForm1Test::focusRingShows() {
+  QFETCH(QPalette, palette);
+  QFETCH(QString, control);
+  const QPalette original = QApplication::palette();
+  const auto restore = qScopeGuard([&] { QApplication::setPalette(original); });
+  QApplication::setPalette(palette);
+  QTRY_COMPARE(form_->palette().color(QPalette::Window), palette.color(QPalette::Button));
+  auto* focused = form_->findChild<QWidget*>(control);
+  QVERIFY(focused != nullptr);
+  focused->show();
+  const auto shown = [this](QWidget* focus) {
+    focus->setFocus();
+    static_cast<void>(QTest::qWaitFor([focus] { return focus->hasFocus(); }));
+    QCoreApplication::processEvents();
+    return form_->grab().toImage();
+  };
+  const QImage before = shown(form_->Memo1);
+  const QImage after = shown(focused);
+  QVERIFY(focused->hasFocus());
+  const qreal ratio = after.devicePixelRatio();
+  QRect outline(focused->mapTo(form_.get(), QPoint(0, 0)), focused->size());
+  if (const auto* link = qobject_cast<TStaticText*>(focused)) {
+    outline = link->TextArea().translated(outline.topLeft());
+  }
+  const QRect around = outline.adjusted(-6, -6, 6, 6).intersected(form_->rect());
+  int marked = 0;
+  for (int y = int(around.top() * ratio); y < int((around.bottom() + 1) * ratio); ++y) {
+    for (int x = int(around.left() * ratio); x < int((around.right() + 1) * ratio); ++x) {
+      if (Contrast(after.pixelColor(x, y), before.pixelColor(x, y)) >= WcagMarkContrast) ++marked;
+    }
+  }
+  const double perimeter = 2 * (outline.width() + outline.height()) * ratio;
+  QVERIFY2(marked >= perimeter,
+           qPrintable(QStringLiteral("%1 pixels marked, outline %2").arg(marked).arg(perimeter)));
 }
 
 // A value within 2..15, set and read through the interface, a label that
