@@ -883,7 +883,8 @@ void TForm1Test::accessibleRolesAndNames() {
 // The status line tells a screen reader once that a run began and once how
 // it ended, and none of the captions it shows ten times a second between.
 // (The offscreen platform has no accessibility bridge to send events to, so
-// the messages are taken from the line's own signal.)
+// the messages are taken from the line's own signal; screen_reader.sh hears
+// them through AT-SPI.)
 void TForm1Test::runIsAnnounced() {
   QSignalSpy announced(form_->Label2, &TStatusLine::announced);
   RunMethod(form_->Button2, QStringLiteral("7"));
