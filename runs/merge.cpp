@@ -83,6 +83,12 @@ class TUnion {
         return path + " and " + place->second.second + " disagree on task " + std::to_string(task) +
                ": they are journals of the same shard with different numbers";
       }
+      if (added) {
+        if (std::string problem = NumbersProblem(task, numbers, contents.Search.Base, path);
+            !problem.empty()) {
+          return problem;
+        }
+      }
     }
     for (const TTaskRecord& record : contents.Tasks) {
       if (!record.Walk) continue;
@@ -96,6 +102,30 @@ class TUnion {
                " choices)";
       }
       choices_.try_emplace(record.Index, record.Walk->Choices);
+    }
+    return {};
+  }
+
+  // A task finds the numbers of its width whose digits are its multiset:
+  // a number of another width, or one that another task records too, is a
+  // record no walk makes.
+  std::string NumbersProblem(std::size_t task, const std::vector<std::string>& numbers, int base,
+                             const std::string& path) {
+    const int width = tasks_.Widths[task];
+    for (const std::string& number : numbers) {
+      const std::size_t digits = DigitsInBase(number, base).size();
+      if (digits != static_cast<std::size_t>(width)) {
+        return path + ": task " + std::to_string(task) + " records " + number + ", a number of " +
+               std::to_string(digits) + (digits == 1 ? " digit" : " digits") + " in base " +
+               std::to_string(base) + ", among the numbers of width " + std::to_string(width);
+      }
+      const auto [place, added] = finder_.try_emplace(number, task, path);
+      if (!added && place->second.first != task) {
+        const std::string& other = place->second.second;
+        return (other == path ? path + " records " : other + " and " + path + " record ") + number +
+               " in two tasks, " + std::to_string(place->second.first) + " and " +
+               std::to_string(task) + ": a number has one multiset of digits";
+      }
     }
     return {};
   }
@@ -181,6 +211,8 @@ class TUnion {
   std::set<int> journalled_;
   // Task index → its numbers and the journal that gave them first.
   std::map<std::size_t, std::pair<std::vector<std::string>, std::string>> found_;
+  // Number → the task that found it and the journal that recorded it first.
+  std::map<std::string, std::pair<std::size_t, std::string>> finder_;
   // Task index → the choices of its walk, from the first record with a fingerprint.
   std::map<std::size_t, std::uint64_t> choices_;
   // Task index → the first fingerprint recorded of it and the journal that gave it.

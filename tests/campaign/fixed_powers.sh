@@ -58,7 +58,9 @@ group=$!
 wait_for 60 recorded "$powers/work/power80.journal" 10 || fail "order 80 recorded no task within a minute"
 kill -TERM -- "-$group"
 wait "$group"
-wait_for 60 bash -c "! pgrep -g $group >/dev/null" || fail "order 80's run did not stop"
+# Every process of the run's session, GNU parallel's jobs in groups of their
+# own too: the job of order 80 stores its journal after varnok-cli stops.
+wait_for 60 bash -c "! pgrep -s $group >/dev/null" || fail "order 80's run did not stop"
 [ -f "$powers/journals/power80.journal.xz" ] || fail "the stopped order 80 stored no journal"
 [ ! -f "$powers/lists/power80.txt" ] || fail "the stopped order 80 stored a list"
 run_script --orders 80-80 --jobs 1

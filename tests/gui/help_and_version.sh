@@ -40,10 +40,14 @@ for option in --help --version; do
   expect_one_line "$err" '^varnok: cannot write to standard output: ' "varnok $option >/dev/full"
 done
 # No display, none that answers, no such platform plug-in: one line that
-# says what to set, or what to use instead, and no abort.
+# says what to set, or what to use instead, and no abort. The display that
+# does not answer is one with no server's socket or lock (other tests start
+# virtual displays from :99 up).
+silent=300
+while [ -e "/tmp/.X11-unix/X$silent" ] || [ -e "/tmp/.X$silent-lock" ]; do silent=$((silent + 1)); done
 no_display=(
   "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM"
-  "env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:99.7"
+  "env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:$silent.7"
   "env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=nosuchplatform")
 for environment in "${no_display[@]}"; do
   status=0

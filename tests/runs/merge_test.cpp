@@ -13,7 +13,7 @@
 namespace varnok {
 namespace {
 
-// Ten tasks; task t found the numbers "t1" and, for odd t, "t3t".
+// Ten tasks of base 7, widths 1 to 4.
 const TSearchTasks Tasks = {
     {"1:0", "1:1", "2:0", "2:1", "2:2", "3:0", "3:1", "3:2", "3:3", "4:0"},
     {1, 1, 2, 2, 2, 3, 3, 3, 3, 4},
@@ -21,10 +21,24 @@ const TSearchTasks Tasks = {
     {0, 1, 0, 1, 2, 0, 1, 2, 3, 0},
 };
 
+// The least number of a task's width in base 7, plus `step`.
+std::string OfTaskWidth(std::size_t task, std::size_t step) {
+  std::size_t least = 1;
+  for (int width = 1; width < Tasks.Widths[task]; ++width) least *= 7;
+  return std::to_string(least + step);
+}
+
+// Task t found the number 7^(w - 1) + t of its width w and, for odd t, a
+// second one; each of its width, and no two alike.
 std::vector<std::string> NumbersOf(std::size_t task) {
-  std::vector<std::string> numbers = {std::to_string(task + 1) + "1"};
-  if (task % 2 == 1) numbers.push_back(std::to_string(task + 1) + "3" + std::to_string(task));
+  std::vector<std::string> numbers = {OfTaskWidth(task, task)};
+  if (task % 2 == 1) numbers.push_back(OfTaskWidth(task, task + (Tasks.Widths[task] == 1 ? 3 : 20)));
   return numbers;
+}
+
+// Another number of the task's width, found by no task.
+std::string OtherNumberOf(std::size_t task) {
+  return OfTaskWidth(task, task + (Tasks.Widths[task] == 1 ? 2 : 10));
 }
 
 TJournalSearch SearchOfShard(int index, int count) {
@@ -276,7 +290,7 @@ TNamedJournal JournalOfWidths(const TRangeJournal& range) {
   for (std::size_t task = 0; task < Tasks.Keys.size(); ++task) {
     if (Tasks.Widths[task] < range.First || Tasks.Widths[task] > range.Last) continue;
     std::vector<std::string> numbers = NumbersOf(task);
-    if (task == range.Changed) numbers[0] += "0";
+    if (task == range.Changed) numbers[0] = OtherNumberOf(task);
     journal.Contents +=
         TaskRecord({index++, Tasks.Keys[task], numbers, {}, TWalkFingerprint{1, task}});
   }
@@ -289,6 +303,38 @@ TMerged MergeRanges(const std::vector<TRangeJournal>& ranges) {
   return MergeJournals(journals, [](const TJournalSearch& search) -> std::optional<TSearchTasks> {
     return TasksOfWidths(search.FirstWidth, search.LastWidth);
   });
+}
+
+// A walk finds a number only in the task of its width and its multiset of
+// digits: a record of a number of another width, or of one that another
+// task records too, is refused, the task named.
+TEST(MergeJournals, RefusesNumbersNoWalkFinds) {
+  const auto forged = [](std::size_t task, std::vector<std::string> numbers) {
+    std::vector<TNamedJournal> journals = {JournalOfShard(1, 2), JournalOfShard(2, 2)};
+    TNamedJournal& journal = journals[static_cast<std::size_t>(ShardOfTask(task, 2) - 1)];
+    journal.Contents = SearchRecord(SearchOfShard(ShardOfTask(task, 2), 2));
+    for (const std::size_t other : SelectShard(Tasks.Costs, {ShardOfTask(task, 2), 2})) {
+      journal.Contents += TaskRecord({other, Tasks.Keys[other],
+                                      other == task ? numbers : NumbersOf(other), {},
+                                      TWalkFingerprint{1, other}});
+    }
+    return Merge(journals);
+  };
+  const auto shard = [](std::size_t task) { return "shard" + std::to_string(ShardOfTask(task, 2)); };
+  const TMerged narrower = forged(2, {"3"});
+  EXPECT_EQ(narrower.State, TMergeState::Refused);
+  EXPECT_EQ(narrower.Error, shard(2) + ": task 2 records 3, a number of 1 digit in base 7, among "
+                                       "the numbers of width 2");
+  const TMerged wider = forged(9, {"2401"});
+  EXPECT_EQ(wider.Error, shard(9) + ": task 9 records 2401, a number of 5 digits in base 7, among "
+                                    "the numbers of width 4");
+  // Task 3 is of shard 2; tasks 4, 7 and 8 are of shard 1.
+  const TMerged twice = forged(3, {NumbersOf(4)[0]});
+  EXPECT_EQ(twice.State, TMergeState::Refused);
+  EXPECT_EQ(twice.Error, "shard1 and shard2 record 11 in two tasks, 4 and 3: a number has one "
+                         "multiset of digits");
+  EXPECT_EQ(forged(8, {NumbersOf(7)[0]}).Error,
+            "shard1 records 56 in two tasks, 7 and 8: a number has one multiset of digits");
 }
 
 // A search grows by widths: ranges that meet or overlap give the list of all
