@@ -32,7 +32,8 @@ std::string OfTaskWidth(std::size_t task, std::size_t step) {
 // second one; each of its width, and no two alike.
 std::vector<std::string> NumbersOf(std::size_t task) {
   std::vector<std::string> numbers = {OfTaskWidth(task, task)};
-  if (task % 2 == 1) numbers.push_back(OfTaskWidth(task, task + (Tasks.Widths[task] == 1 ? 3 : 20)));
+  if (task % 2 == 1)
+    numbers.push_back(OfTaskWidth(task, task + (Tasks.Widths[task] == 1 ? 3 : 20)));
   return numbers;
 }
 
@@ -314,25 +315,32 @@ TEST(MergeJournals, RefusesNumbersNoWalkFinds) {
     TNamedJournal& journal = journals[static_cast<std::size_t>(ShardOfTask(task, 2) - 1)];
     journal.Contents = SearchRecord(SearchOfShard(ShardOfTask(task, 2), 2));
     for (const std::size_t other : SelectShard(Tasks.Costs, {ShardOfTask(task, 2), 2})) {
-      journal.Contents += TaskRecord({other, Tasks.Keys[other],
-                                      other == task ? numbers : NumbersOf(other), {},
+      journal.Contents += TaskRecord({other,
+                                      Tasks.Keys[other],
+                                      other == task ? numbers : NumbersOf(other),
+                                      {},
                                       TWalkFingerprint{1, other}});
     }
     return Merge(journals);
   };
-  const auto shard = [](std::size_t task) { return "shard" + std::to_string(ShardOfTask(task, 2)); };
+  const auto shard = [](std::size_t task) {
+    return "shard" + std::to_string(ShardOfTask(task, 2));
+  };
   const TMerged narrower = forged(2, {"3"});
   EXPECT_EQ(narrower.State, TMergeState::Refused);
-  EXPECT_EQ(narrower.Error, shard(2) + ": task 2 records 3, a number of 1 digit in base 7, among "
-                                       "the numbers of width 2");
+  EXPECT_EQ(narrower.Error, shard(2) +
+                                ": task 2 records 3, a number of 1 digit in base 7, among "
+                                "the numbers of width 2");
   const TMerged wider = forged(9, {"2401"});
-  EXPECT_EQ(wider.Error, shard(9) + ": task 9 records 2401, a number of 5 digits in base 7, among "
-                                    "the numbers of width 4");
+  EXPECT_EQ(wider.Error, shard(9) +
+                             ": task 9 records 2401, a number of 5 digits in base 7, among "
+                             "the numbers of width 4");
   // Task 3 is of shard 2; tasks 4, 7 and 8 are of shard 1.
   const TMerged twice = forged(3, {NumbersOf(4)[0]});
   EXPECT_EQ(twice.State, TMergeState::Refused);
-  EXPECT_EQ(twice.Error, "shard1 and shard2 record 11 in two tasks, 4 and 3: a number has one "
-                         "multiset of digits");
+  EXPECT_EQ(twice.Error,
+            "shard1 and shard2 record 11 in two tasks, 4 and 3: a number has one "
+            "multiset of digits");
   EXPECT_EQ(forged(8, {NumbersOf(7)[0]}).Error,
             "shard1 records 56 in two tasks, 7 and 8: a number has one multiset of digits");
 }
