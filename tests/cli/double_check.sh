@@ -54,6 +54,23 @@ grep -Fxq "task $index ($key) of shard 2/3, in $scratch/planted.journal: recorde
 tail -n 1 "$out" | grep -Fxq "1 of $tasks tasks walked again do not match their records" ||
   fail "the summary of a double-check that found a wrong record: $(tail -n 1 "$out")"
 
+# The seed decides the draw, all 63 bits of it: drawing half the tasks, some
+# of the seeds 1 to 12 draw the planted record and some do not, and a seed
+# with a bit above the low 32 set draws otherwise than the seed without it.
+catches=
+high_catches=
+for seed in $(seq 12); do
+  for bits in "$seed" "$((seed + (1 << 40)))"; do
+    status=0
+    "$cli" --double-check "$((tasks / 2))" --seed "$bits" --jobs 2 "${journals[0]}" \
+      "$scratch/planted.journal" "${journals[2]}" >/dev/null 2>&1 || status=$?
+    [ "$status" -le 1 ] || fail "the double-check with seed $bits ended with status $status"
+    if [ "$bits" = "$seed" ]; then catches+=$status; else high_catches+=$status; fi
+  done
+done
+[[ $catches == *0* && $catches == *1* ]] || fail "seeds 1 to 12 all draw alike: $catches"
+[ "$catches" != "$high_catches" ] || fail "the seeds' bits above 32 change no draw: $catches"
+
 walk=$(grep -o 'walk=1:[0-9]*' <<<"$payload")
 count=${walk#walk=1:}
 cp "$scratch/shard2.journal" "$scratch/counted.journal"
