@@ -12,8 +12,14 @@ namespace varnok {
 //   tasks     T      the tasks of the whole search
 //   done      D      the tasks recorded in the journals
 //   shards    N      the shards the search is cut into
+//   first     F      the narrowest width the search reaches
 //   widths    L      the widest width the search reaches
-//   searched  W      every task of every width up to W is recorded (0: none)
+//   searched  W      every task of every width from F up to W is recorded
+//                    (F - 1: none)
+//   bound     U      the width above which no number of the base and power
+//                    rule can be
+//   range     A B N  for each width range the journals are of, in order: its
+//                    first and last widths and its shards
 //   shard     K  M   for each shard lacking tasks, in order: M of its tasks
 //                    are recorded in no journal given
 //   number    X      each number found so far, in increasing order, in base
