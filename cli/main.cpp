@@ -18,8 +18,8 @@
 #include "cli/standard_descriptors.h"
 #include "cli/stop_signal.h"
 #include "cli/stream_text.h"
-#include "cli/usable_cpus.h"
 #include "cli/usage.h"
+#include "power_sums/power_sums.h"
 
 namespace varnok {
 

@@ -234,8 +234,13 @@ struct TRunOutcome {
   unsigned ThreadsWanted = 0;  // threads asked for, at most one per selected task
 };
 
+// The CPUs this process may run on (its affinity mask, as taskset or a
+// batch system sets it), fewer when its cgroup's CPU quota allows fewer; at
+// least 1. The number of threads a search takes when it is given none.
+unsigned UsableCpus();
+
 // Runs the selected tasks (indices into `tasks`, which came from ListTasks
-// for `scope`) on `jobs` threads (0: one per hardware thread), the calling
+// for `scope`) on `jobs` threads (0: UsableCpus()), the calling
 // thread among them. When `stop` becomes true, no task is started any more
 // and the tasks in progress are abandoned unreported; the tasks finished
 // before are still reported. A helper thread that cannot be started leaves

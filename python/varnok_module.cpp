@@ -7,8 +7,6 @@
 
 #include <pybind11/pybind11.h>
 
-#include <sched.h>
-
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -63,15 +61,6 @@ int BaseOf(const py::handle& base) { return IntegerIn("base", base, MinBase, Max
 // 0, the width, for None.
 int FixedPowerOf(const py::handle& power) {
   return power.is_none() ? 0 : IntegerIn("power", power, MinFixedPower, MaxFixedPower);
-}
-
-// The CPUs this process may run on.
-unsigned UsableCpus() {
-  cpu_set_t cpus;
-  if (sched_getaffinity(0, sizeof cpus, &cpus) == 0 && CPU_COUNT(&cpus) > 0) {
-    return static_cast<unsigned>(CPU_COUNT(&cpus));
-  }
-  return std::max(1U, std::thread::hardware_concurrency());
 }
 
 // A number as decimal text, for a non-negative Python int of any size.
@@ -250,8 +239,9 @@ raised to the number of digits (or to `power`, 1 to 200, for every width), in
 increasing order: the complete list when `max_width` is None, else that of the
 widths 1 to `max_width` (at most the completeness bound).
 
-The search runs on `jobs` threads (None: one per CPU this process may use)
-with the interpreter's lock released; Ctrl-C stops it and raises
+The search runs on `jobs` threads (None: one per CPU this process may use,
+as its affinity and its cgroup's CPU quota allow) with the interpreter's
+lock released; Ctrl-C stops it and raises
 KeyboardInterrupt. `progress`, when given, is called on this thread about once a
 second and once at the end with (tasks done, tasks, numbers found so far).
 

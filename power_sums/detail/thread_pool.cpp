@@ -1,5 +1,7 @@
 #include "power_sums/detail/thread_pool.h"
 
+#include "power_sums/power_sums.h"
+
 #include <system_error>
 #include <utility>
 
@@ -19,10 +21,6 @@ THelperThreads::THelperThreads(unsigned count, const std::function<void()>& body
   }
 }
 
-unsigned ThreadsFor(unsigned jobs) {
-  if (jobs != 0) return jobs;
-  const unsigned cores = std::thread::hardware_concurrency();
-  return cores == 0 ? 1 : cores;
-}
+unsigned ThreadsFor(unsigned jobs) { return jobs != 0 ? jobs : UsableCpus(); }
 
 }  // namespace varnok

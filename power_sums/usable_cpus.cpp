@@ -1,4 +1,4 @@
-#include "cli/usable_cpus.h"
+#include "power_sums/detail/usable_cpus.h"
 
 #include <sched.h>
 

@@ -1,4 +1,4 @@
-#include "cli/usable_cpus.h"
+#include "power_sums/detail/usable_cpus.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +7,8 @@
 #include <ostream>
 #include <string>
 #include <vector>
+
+#include "power_sums/power_sums.h"
 
 namespace varnok {
 namespace {

@@ -16,12 +16,7 @@ using TSystemFileReader = std::function<std::optional<std::string>(const std::st
 // /proc/self/mountinfo and the cgroups' files.
 std::optional<unsigned> CgroupCpuLimit(const TSystemFileReader& read);
 
-// The default of --jobs: the CPUs this process may run on (its affinity
-// mask, as taskset or a batch system sets it), fewer when its cgroup's CPU
-// quota allows fewer; at least 1.
-unsigned UsableCpus();
-
-// The same from what the system says: the CPUs of the affinity mask (none
+// UsableCpus (power_sums.h) from what the system says: the CPUs of the affinity mask (none
 // when the system does not say, and then the machine's), and the cgroups'
 // files that `read` reads, as CgroupCpuLimit does.
 unsigned UsableCpus(std::optional<unsigned> affinityCpus, unsigned machineCpus,
