@@ -6,7 +6,9 @@
 # refused with one line, the stored one kept. The job-log rows of the
 # campaign's shards and the processor-time rows come along, once however
 # often the folder is taken. Every stored journal is synced before it is
-# renamed over the old one (a sync and an mv on PATH log what they do).
+# renamed over the old one (a sync and an mv on PATH log what they do). A
+# journal whose records were forged so that the merge cannot tell is refused
+# by the sample of its tasks walked again before it is taken up.
 # --sync begins a campaign on a new base only with --shards.
 # usage: campaign_take.sh CAMPAIGN_SCRIPT VARNOK_CLI
 set -u
@@ -115,6 +117,29 @@ status=0
 expect_status 0 "scripts/campaign 10 --take of the campaign's journals alone"
 xz -dc "$folder/part3.journal.xz" | cmp -s - "$scratch/runs/part3.journal" ||
   fail "shard 3's journal was not taken up"
+
+# Forged: every record of shard 4 rewritten to have found nothing, in a walk
+# of no choices, each with its checksum remade, so that the merge cannot
+# tell. The tasks walked again here before it is taken up can.
+mkdir -p "$scratch/forged"
+/usr/bin/python3 - "$scratch/runs/part4.journal" "$scratch/forged/part4.journal" <<'FORGE'
+import re, sys, zlib
+lines = open(sys.argv[1]).read().splitlines()
+with open(sys.argv[2], "w") as forged:
+    print(lines[0], file=forged)
+    for line in lines[1:]:
+        payload = re.sub(r" walk=1:[0-9]+.*$", " walk=1:0", line.split(" ", 1)[1])
+        print(f"{zlib.crc32(payload.encode()):08x} {payload}", file=forged)
+FORGE
+"$cli" --merge "$scratch/runs/part1.journal" "$scratch/runs/part2.journal" \
+  "$scratch/runs/part3.journal" "$scratch/forged/part4.journal" >/dev/null 2>&1 ||
+  fail "the merge refuses the forged journal by itself"
+status=0
+"$script" 10 --take "$scratch/forged" >"$out" 2>"$err" </dev/null || status=$?
+expect_status 1 "scripts/campaign 10 --take of a forged journal"
+expect_one_line "$err" "^campaign: $scratch/forged/part4.journal is refused: a task walked again here does not match its record \\(task [0-9]+ \\([0-9:]+\\) of shard 4/4, in $scratch/forged/part4.journal: recorded walk=1:0, found walk=1:[1-9][0-9]*\\); the stored one is kept$" \
+  "the forged journal"
+[ ! -f "$folder/part4.journal.xz" ] || fail "the forged journal was stored"
 
 status=0
 "$script" 10 --take "$scratch/none" >/dev/null 2>"$err" </dev/null || status=$?
