@@ -141,6 +141,23 @@ expect_one_line "$err" "^campaign: $scratch/forged/part4.journal is refused: a t
   "the forged journal"
 [ ! -f "$folder/part4.journal.xz" ] || fail "the forged journal was stored"
 
+# Log rows no run writes: a job that ran for 3,000 years, a header with a
+# carriage return. The rows are refused with one line each and none is added.
+mkdir -p "$scratch/garbage"
+xz -c "$scratch/runs/part3.journal" >"$scratch/garbage/part3.journal.xz"
+job_row 3 "--base 10" | awk -F'\t' -v OFS='\t' '{ $4 = 99999999999; print }' >"$scratch/garbage/core-time.tsv"
+printf 'End\tHost\tShards\tProcessorSeconds\r\n1798000950\tfar\t4\t12.50\n' >"$scratch/garbage/processor-time.tsv"
+cp "$folder/core-time.tsv" "$folder/processor-time.tsv" "$scratch/"
+status=0
+"$script" 10 --take "$scratch/garbage" >"$out" 2>"$err" </dev/null || status=$?
+expect_status 1 "scripts/campaign 10 --take of log rows no run writes"
+grep -Fxq "campaign: the rows of $scratch/garbage/core-time.tsv are refused: row 1 is not a row of a job log of this campaign; none was added" "$err" &&
+  grep -Fxq "campaign: the rows of $scratch/garbage/processor-time.tsv are refused: row 1 is not a row of a processor-time log; none was added" "$err" ||
+  fail "the rows no run writes are not refused so: $(cat "$err")"
+cmp -s "$folder/core-time.tsv" "$scratch/core-time.tsv" &&
+  cmp -s "$folder/processor-time.tsv" "$scratch/processor-time.tsv" ||
+  fail "rows no run writes were added to the logs"
+
 status=0
 "$script" 10 --take "$scratch/none" >/dev/null 2>"$err" </dev/null || status=$?
 expect_status 2 "scripts/campaign 10 --take of a folder that is not there"
