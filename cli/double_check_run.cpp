@@ -112,6 +112,12 @@ int RunDoubleCheck(const TDoubleCheckRequest& request) {
                                std::to_string(drawn.Drawn.size()) + " tasks");
     return StoppedStatus();
   }
+  // A run that completed has reported every task it was given.
+  if (check.Checked() != drawn.Drawn.size()) {
+    WriteErrorLine("only " + std::to_string(check.Checked()) + " of the " +
+                   std::to_string(drawn.Drawn.size()) + " tasks drawn were walked again");
+    return ExitNotComplete;
+  }
   StandardOutput().WriteLine(check.Summary());
   return check.Matched() ? ExitFinished : ExitNotComplete;
 }

@@ -5,7 +5,8 @@
 # campaign's README gets the link once, and a campaign still running, which
 # has no README yet, keeps its records for the README written at its end. A
 # stored record with a number taken out, its checksum remade, is found: exit
-# 1, the task named in the record.
+# 1, the task named in the record; a check that fails of itself is not
+# recorded as one that found a mismatch.
 # usage: double_check.sh CAMPAIGN_SCRIPT VARNOK_CLI DIGIT_POWER_CHECK BASE
 set -u
 script=$1 cli=$2 check=$3 base=$4
@@ -65,6 +66,24 @@ grep -q "^## .*: 100000 tasks, seed 5, A TASK DOES NOT MATCH ITS RECORD$" "$chec
   fail "the failed double-check is not recorded: $(cat "$checks")"
 grep -Fq "task $(cut -d' ' -f2 <<<"$payload") ($(cut -d' ' -f3 <<<"$payload")) of shard 2/3, in part2.journal: recorded" "$checks" ||
   fail "the record does not name the wrong task: $(cat "$checks")"
+
+# A double-check that fails of itself (here: its journals cannot be read, as
+# a varnok-cli on PATH that says so has it) is no mismatch: one line, exit
+# 1, and no record that a task does not match.
+cat >"$scratch/unreadable" <<'SHIM'
+#!/usr/bin/env bash
+case " $* " in
+  *" --double-check "*) echo "varnok-cli: part1.journal cannot be read: Input/output error" >&2; exit 1 ;;
+esac
+exec "$REAL_CLI" "$@"
+SHIM
+chmod +x "$scratch/unreadable"
+cp "$checks" "$scratch/checks-before"
+REAL_CLI=$cli VARNOK_CLI="$scratch/unreadable" run_campaign --double-check 10 --cores 1
+expect_status 1 "a double-check whose journals cannot be read"
+expect_one_line "$err" "^campaign: the double-check failed: varnok-cli: part1.journal cannot be read: Input/output error$" \
+  "a double-check whose journals cannot be read"
+expect_file "$checks" "$scratch/checks-before" "a double-check that failed of itself"
 
 run_campaign --double-check 0
 expect_status 2 "scripts/campaign --double-check 0"
