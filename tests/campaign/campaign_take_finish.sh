@@ -3,7 +3,7 @@
 # one of its shard but not all of that one's is refused; one whose journal
 # completes the campaign is stored, and the finish that follows writes the
 # lists and the README (the take-up's scratch files once stood in the
-# finish's way).
+# finish's way). SIGTERM or SIGHUP during the finish ends it by the signal.
 # usage: campaign_take_finish.sh SCRIPT VARNOK_CLI DIGIT_POWER_CHECK
 set -u
 script=$1 cli=$2 check=$3
@@ -31,7 +31,34 @@ grep -q "part2.journal is refused: it lacks 9 of the tasks of the stored one; th
 head -n 10 "$scratch/part2.journal" | cmp -s - <(xz -dc "$folder/part2.journal.xz") ||
   fail "the stored journal was replaced by one that lacks its tasks"
 
+# A signal while the finish checks the list ends the run by the signal, not
+# as a list that fails its check, and writes no list and no README: a check
+# that takes a while stands for the independent check of a long list.
 cp "$scratch/part2.journal" "$scratch/elsewhere/part2.journal"
+cat >"$scratch/slow-check" <<SHIM
+#!/usr/bin/env bash
+touch "$scratch/checking"
+sleep 2
+exec "$check" "\$@"
+SHIM
+chmod +x "$scratch/slow-check"
+for stop in "TERM 143 --take $scratch/elsewhere" "HUP 129 --sync"; do
+  read -r signal expected arguments <<<"$stop"
+  rm -f "$scratch/checking"
+  # shellcheck disable=SC2086  # the words are the arguments
+  VARNOK_CHECK=$scratch/slow-check "$script" 10 $arguments >"$out" 2>"$err" </dev/null &
+  pid=$!
+  wait_for 60 test -f "$scratch/checking" || fail "the finish after $arguments did not reach its check"
+  kill -s "$signal" "$pid"
+  status=0
+  wait "$pid" || status=$?
+  expect_status "$expected" "scripts/campaign 10 $arguments, SIG$signal during the finish's check"
+  expect_one_line "$err" "^campaign: stopped by SIG$signal during the finish; the stored journals are as they were$" \
+    "SIG$signal during the finish"
+  [ ! -e "$folder/numbers.txt" ] && [ ! -e "$folder/README.md" ] ||
+    fail "SIG$signal during the finish left a list or a README"
+done
+
 status=0
 "$script" 10 --take "$scratch/elsewhere" >"$out" 2>"$err" </dev/null || status=$?
 expect_status 0 "scripts/campaign 10 --take of the journal that completes it"
