@@ -213,17 +213,26 @@ std::optional<TTaskRecord> ParseTask(std::string_view payload, int format) {
   return task;
 }
 
-// Splits the text into lines; the last one has no line break when the text
-// does not end in one.
-std::vector<std::string_view> Lines(std::string_view text) {
-  std::vector<std::string_view> lines;
-  while (!text.empty()) {
-    const std::size_t end = std::min(text.find('\n'), text.size() - 1);
-    lines.push_back(text.substr(0, end + 1));
-    text.remove_prefix(end + 1);
+// The lines of a text one at a time, each with its line break; the last has
+// none when the text does not end in one. A journal is read line by line,
+// so that a file of many short lines (a damaged one, say) takes no more
+// memory than its text.
+class TLineCursor {
+ public:
+  explicit TLineCursor(std::string_view text) : rest_(text) {}
+
+  bool AtEnd() const { return rest_.empty(); }
+
+  std::string_view Next() {
+    const std::size_t end = std::min(rest_.find('\n'), rest_.size() - 1);
+    const std::string_view line = rest_.substr(0, end + 1);
+    rest_.remove_prefix(end + 1);
+    return line;
   }
-  return lines;
-}
+
+ private:
+  std::string_view rest_;
+};
 
 // The payload of a whole line: checked, and ended by a line break.
 std::optional<std::string_view> WholePayload(std::string_view line) {
@@ -247,9 +256,10 @@ std::string TaskListText(const TJournalSearch& search) {
 
 TJournalContents ParseJournal(std::string_view text) {
   TJournalContents contents;
-  const std::vector<std::string_view> lines = Lines(text);
-  if (lines.empty()) return contents;
-  const std::optional<std::string_view> first = WholePayload(lines[0]);
+  TLineCursor lines(text);
+  if (lines.AtEnd()) return contents;
+  const std::string_view header = lines.Next();
+  const std::optional<std::string_view> first = WholePayload(header);
   const std::optional<TJournalSearch> search = first ? ParseSearch(*first) : std::nullopt;
   if (!search) {
     contents.State = TJournalState::NotAJournal;
@@ -261,20 +271,21 @@ TJournalContents ParseJournal(std::string_view text) {
     return contents;
   }
   contents.State = TJournalState::Journal;
-  contents.WholeLength = lines[0].size();
-  for (std::size_t line = 1; line < lines.size(); ++line) {
-    const std::optional<std::string_view> payload = WholePayload(lines[line]);
+  contents.WholeLength = header.size();
+  for (std::size_t number = 2; !lines.AtEnd(); ++number) {
+    const std::string_view line = lines.Next();
+    const std::optional<std::string_view> payload = WholePayload(line);
     std::optional<TTaskRecord> task =
         payload ? ParseTask(*payload, search->FormatVersion) : std::nullopt;
     if (!task) {
-      const bool last = line + 1 == lines.size();
+      const bool last = lines.AtEnd();
       contents.TornLastRecord = last;
       contents.State = last ? TJournalState::Journal : TJournalState::Damaged;
-      contents.DamagedLine = last ? 0 : line + 1;
+      contents.DamagedLine = last ? 0 : number;
       return contents;
     }
     contents.Tasks.push_back(std::move(*task));
-    contents.WholeLength += lines[line].size();
+    contents.WholeLength += line.size();
   }
   return contents;
 }

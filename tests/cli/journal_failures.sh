@@ -104,4 +104,18 @@ expect_one_line "$err" "^varnok-cli: $scratch/part2: cannot open: No such file o
 run_cli --merge "$scratch/part1" "$scratch"
 expect_status 2 "varnok-cli --merge with a folder"
 expect_one_line "$err" "^varnok-cli: $scratch: not a regular file$" "varnok-cli --merge with a folder"
+# A journal whose records are 40 million empty lines (40 MB, as a small
+# compressed file unpacks to) is refused as damaged at its second line, in
+# memory of the order of its text: under a 400 MB limit of address space.
+# (A sanitizer build reserves more address space than that to start at all.)
+"$cli" --all --base 3 --jobs 1 --journal "$scratch/whole.journal" >/dev/null 2>&1
+{ head -n 1 "$scratch/whole.journal"; head -c 40000000 /dev/zero | tr '\0' '\n'; } >"$scratch/newlines.journal"
+if (ulimit -v 400000 && "$cli" --version) >/dev/null 2>&1; then
+  status=0
+  (ulimit -v 400000 && exec "$cli" --merge "$scratch/newlines.journal") >"$out" 2>"$err" </dev/null ||
+    status=$?
+  expect_status 2 "varnok-cli --merge of a journal of 40 million empty lines"
+  expect_one_line "$err" "line 2" "varnok-cli --merge of a journal of 40 million empty lines"
+fi
+
 finish
