@@ -3,7 +3,8 @@
 # a journal of FOLDER that holds more tasks than the stored one of its shard
 # is taken up, compressed or not; one with fewer is not; a damaged one, one
 # of another search, one of another shard and one of no shard are each
-# refused with one line, the stored one kept. The job-log rows of the
+# refused with one line, the stored one kept, as is a name that is no file
+# (a link to nothing, a folder, a pipe). The job-log rows of the
 # campaign's shards and the processor-time rows come along, once however
 # often the folder is taken. Every stored journal is synced before it is
 # renamed over the old one (a sync and an mv on PATH log what they do). A
@@ -140,6 +141,19 @@ expect_status 1 "scripts/campaign 10 --take of a forged journal"
 expect_one_line "$err" "^campaign: $scratch/forged/part4.journal is refused: a task walked again here does not match its record \\(task [0-9]+ \\([0-9:]+\\) of shard 4/4, in $scratch/forged/part4.journal: recorded walk=1:0, found walk=1:[1-9][0-9]*\\); the stored one is kept$" \
   "the forged journal"
 [ ! -f "$folder/part4.journal.xz" ] || fail "the forged journal was stored"
+
+# Names of journals that are no files: a link to nothing, a folder, a pipe
+# (which a reader would wait on for ever). Each is refused in one line.
+mkdir -p "$scratch/odd/part2.journal"
+ln -s "$scratch/nowhere" "$scratch/odd/part1.journal"
+mkfifo "$scratch/odd/part3.journal"
+status=0
+timeout 60 "$script" 10 --take "$scratch/odd" >"$out" 2>"$err" </dev/null || status=$?
+expect_status 1 "scripts/campaign 10 --take of journals that are no files"
+for k in 1 2 3; do
+  grep -Fxq "campaign: $scratch/odd/part$k.journal is refused: it is not a file (a link to nothing, a folder or a pipe); the stored journals are kept" "$err" ||
+    fail "part$k.journal, no file, is not refused so: $(cat "$err")"
+done
 
 # Log rows no run writes: a job that ran for 3,000 years, a header with a
 # carriage return. The rows are refused with one line each and none is added.
