@@ -47,22 +47,31 @@ grep -q "^fixed powers of base 10: 12 of 200 orders stored, [0-9]* core-seconds$
   fail "fixed-powers --status: $(cat "$out")"
 grep -q "^still to run: 13 14 .* 200 $" "$out" || fail "fixed-powers --status: $(cat "$out")"
 
-# SIGTERM to the process group, as a batch system stops a job, once order 80
-# has recorded a few of its 3,256 tasks; the next run takes it up and gives the
-# whole list.
+# SIGTERM once order 80 has recorded a few more of its 3,256 tasks: to the
+# process group, as a batch system stops a job, then to the script alone,
+# as some stop only the process they started. Either way the run ends by the
+# signal, every process of its session ends, and the journal is stored; the
+# next run takes it up and gives the whole list.
 recorded() {  # journal, records
   [ -f "$1" ] && [ "$(wc -l <"$1")" -gt "$2" ]
 }
-setsid "$script" --orders 80-80 --jobs 1 >"$out" 2>"$err" </dev/null &
-group=$!
-wait_for 60 recorded "$powers/work/power80.journal" 10 || fail "order 80 recorded no task within a minute"
-kill -TERM -- "-$group"
-wait "$group"
-# Every process of the run's session, GNU parallel's jobs in groups of their
-# own too: the job of order 80 stores its journal after varnok-cli stops.
-wait_for 60 bash -c "! pgrep -s $group >/dev/null" || fail "order 80's run did not stop"
-[ -f "$powers/journals/power80.journal.xz" ] || fail "the stopped order 80 stored no journal"
-[ ! -f "$powers/lists/power80.txt" ] || fail "the stopped order 80 stored a list"
+for target in group script; do
+  before=0
+  [ ! -f "$powers/work/power80.journal" ] || before=$(wc -l <"$powers/work/power80.journal")
+  setsid "$script" --orders 80-80 --jobs 1 >"$out" 2>"$err" </dev/null &
+  group=$!
+  wait_for 60 recorded "$powers/work/power80.journal" $((before + 10)) ||
+    fail "order 80 recorded no task within a minute"
+  if [ "$target" = group ]; then kill -TERM -- "-$group"; else kill -TERM "$group"; fi
+  status=0
+  wait "$group" || status=$?
+  expect_status 143 "fixed-powers --orders 80-80, SIGTERM to the $target"
+  # Every process of the run's session, GNU parallel's jobs in groups of their
+  # own too: the job of order 80 stores its journal after varnok-cli stops.
+  wait_for 60 bash -c "! pgrep -s $group >/dev/null" || fail "order 80's run did not stop (SIGTERM to the $target)"
+  [ -f "$powers/journals/power80.journal.xz" ] || fail "the stopped order 80 stored no journal (SIGTERM to the $target)"
+  [ ! -f "$powers/lists/power80.txt" ] || fail "the stopped order 80 stored a list (SIGTERM to the $target)"
+done
 run_script --orders 80-80 --jobs 1
 expect_status 0 "fixed-powers --orders 80-80 after SIGTERM"
 "$cli" --all --power 80 >"$scratch/whole" 2>/dev/null
