@@ -103,6 +103,9 @@ class TMultisetWalk {
     TPrefix Prefix;   // shared by every sum the branch reaches
     TTally Headroom;  // the chosen counts as limits (see HeadroomOf)
     int Gap;          // of the same digits, modulo B - 1 (see GapCanClose)
+    // How many of the prefix's digits are at most the digit to choose next
+    // (SmallDigitsIn), counted once as the prefix is settled.
+    int Fixed = 0;
   };
 
   // Counts the choices of one loop in a local and adds them to the walk's
@@ -158,7 +161,7 @@ class TMultisetWalk {
     // Step 1: the prefix holds `fewest` of this digit; `free` of the digits
     // to come are not in it.
     const int fewest = TFormat::CountIn(branch.Prefix.Tally, digit);
-    const int free = remaining - SmallDigitsIn(branch.Prefix, digit);
+    const int free = remaining - branch.Fixed;
     const int gapStep = GapOf(digit);
     const bool testsBand = UsesBandTest(digit, free);
     const TBand band = testsBand ? BandBelow(branch) : TBand{};
@@ -283,8 +286,7 @@ class TMultisetWalk {
     branch.Prefix = known;
     if (!ExtendPrefix(digit, span, remaining, branch)) return false;
     if (!AddFixedDigits(digit, known.Tally, branch)) return false;
-    const int fixed = SmallDigitsIn(branch.Prefix, digit);
-    return GapCanClose(digit, remaining - fixed, branch.Gap);
+    return GapCanClose(digit, remaining - branch.Fixed, branch.Gap);
   }
 
   // Extends the branch's prefix to what all sums of free digits, each at
@@ -311,8 +313,9 @@ class TMultisetWalk {
       highest = branch.Sum.HighestDifference(plan_.Highest);
     }
     branch.Prefix = PrefixAbove(branch.Prefix, belowRange ? plan_.Lowest : branch.Sum, highest);
-    return !TFormat::ExceedsHeadroom(branch.Prefix.Tally, branch.Headroom) &&
-           SmallDigitsIn(branch.Prefix, digit) <= remaining;
+    if (TFormat::ExceedsHeadroom(branch.Prefix.Tally, branch.Headroom)) return false;
+    branch.Fixed = SmallDigitsIn(branch.Prefix, digit);
+    return branch.Fixed <= remaining;
   }
 
   // Counts into the branch's sum and gap the digits 1..digit that its
