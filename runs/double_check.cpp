@@ -21,13 +21,12 @@ std::string WalkText(const TWalkFingerprint& walk) {
 }
 
 // The first record of each task, by task index, with its journal.
-std::map<std::size_t, TRecordedTask> FirstRecords(std::span<const TNamedJournal> journals) {
+std::map<std::size_t, TRecordedTask> FirstRecords(std::span<const TParsedJournal> journals) {
   std::map<std::size_t, TRecordedTask> records;
-  for (const TNamedJournal& journal : journals) {
-    const TJournalContents contents = ParseJournal(journal.Contents);
-    for (const TTaskRecord& record : contents.Tasks) {
+  for (const TParsedJournal& journal : journals) {
+    for (const TTaskRecord& record : journal.Contents.Tasks) {
       records.try_emplace(record.Index,
-                          TRecordedTask{record, journal.Path, contents.Search.ShardIndex});
+                          TRecordedTask{record, journal.Path, journal.Contents.Search.ShardIndex});
     }
   }
   return records;
@@ -55,7 +54,14 @@ TDrawnTasks DrawRecordedTasks(std::span<const TNamedJournal> journals,
                               const TTasksOfSearch& tasksOf, std::size_t count,
                               std::uint64_t seed) {
   TDrawnTasks drawn;
-  const TMerged merged = MergeJournals(journals, tasksOf);
+  // Each journal parsed once, for its records and for the merge.
+  std::vector<TParsedJournal> parsed;
+  parsed.reserve(journals.size());
+  for (const TNamedJournal& journal : journals) {
+    parsed.push_back({journal.Path, ParseJournal(journal.Contents)});
+  }
+  std::map<std::size_t, TRecordedTask> records = FirstRecords(parsed);
+  const TMerged merged = MergeParsedJournals(std::move(parsed), tasksOf);
   if (merged.State == TMergeState::Refused) {
     drawn.Error = merged.Error;
     return drawn;
@@ -66,7 +72,6 @@ TDrawnTasks DrawRecordedTasks(std::span<const TNamedJournal> journals,
     return drawn;
   }
   drawn.Search = merged.Search;
-  std::map<std::size_t, TRecordedTask> records = FirstRecords(journals);
   std::vector<TRecordedTask*> recorded;
   for (auto& [index, task] : records) recorded.push_back(&task);
   drawn.Recorded = recorded.size();

@@ -420,12 +420,21 @@ TMerged JoinRanges(std::vector<TRange> ranges) {
 }  // namespace
 
 TMerged MergeJournals(std::span<const TNamedJournal> journals, const TTasksOfSearch& tasksOf) {
+  std::vector<TParsedJournal> parsed;
+  parsed.reserve(journals.size());
+  for (const TNamedJournal& journal : journals) {
+    parsed.push_back({journal.Path, ParseJournal(journal.Contents)});
+  }
+  return MergeParsedJournals(std::move(parsed), tasksOf);
+}
+
+TMerged MergeParsedJournals(std::vector<TParsedJournal> journals, const TTasksOfSearch& tasksOf) {
   if (journals.empty()) return Refused("no journal to merge");
   // The journals by width range: each range's journals and their paths.
   std::vector<std::vector<TJournalContents>> contentsOf;
   std::vector<std::vector<std::string>> pathsOf;
-  for (const TNamedJournal& journal : journals) {
-    TJournalContents contents = ParseJournal(journal.Contents);
+  for (TParsedJournal& journal : journals) {
+    TJournalContents& contents = journal.Contents;
     const std::string problem = ContentsProblem(contents, journal.Path);
     if (!problem.empty()) return Refused(problem);
     std::size_t range = 0;
@@ -444,8 +453,8 @@ TMerged MergeJournals(std::span<const TNamedJournal> journals, const TTasksOfSea
       contentsOf.emplace_back();
       pathsOf.emplace_back();
     }
-    contentsOf[range].push_back(std::move(contents));
     pathsOf[range].push_back(journal.Path);
+    contentsOf[range].push_back(std::move(contents));
   }
   std::vector<TRange> ranges;
   for (std::size_t range = 0; range < contentsOf.size(); ++range) {

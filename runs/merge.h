@@ -18,6 +18,12 @@ struct TNamedJournal {
   std::string Contents;
 };
 
+// A journal read: its path and what it records.
+struct TParsedJournal {
+  std::string Path;
+  TJournalContents Contents;
+};
+
 // The task list of the search a journal names, or nullopt when this program
 // does not run that search.
 using TTasksOfSearch = std::function<std::optional<TSearchTasks>(const TJournalSearch&)>;
@@ -54,5 +60,8 @@ struct TMerged {
 // together, and whether that is the whole search of their widths: every
 // task of each range, and no width missing between the ranges.
 TMerged MergeJournals(std::span<const TNamedJournal> journals, const TTasksOfSearch& tasksOf);
+
+// The same of journals parsed already.
+TMerged MergeParsedJournals(std::vector<TParsedJournal> journals, const TTasksOfSearch& tasksOf);
 
 }  // namespace varnok
