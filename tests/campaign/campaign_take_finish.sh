@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# scripts/campaign --take: a journal that holds more tasks than the stored
-# one of its shard but not all of that one's is refused; one whose journal
-# completes the campaign is stored, and the finish that follows writes the
+# scripts/campaign --take: a journal that holds tasks the stored one of its
+# shard lacks but not that one's is stored with them, the union of the two;
+# one whose journal completes the campaign is stored, and the finish that follows writes the
 # lists and the README (the take-up's scratch files once stood in the
 # finish's way). SIGTERM or SIGHUP during the finish ends it by the signal.
 # usage: campaign_take_finish.sh SCRIPT VARNOK_CLI DIGIT_POWER_CHECK
@@ -20,16 +20,21 @@ done
 xz -c "$scratch/part1.journal" >"$folder/part1.journal.xz"
 head -n 10 "$scratch/part2.journal" | xz >"$folder/part2.journal.xz"
 
-# A journal of more tasks that lacks some of the stored one's is refused: the
-# stored tasks are never lost.
-{ head -n 1 "$scratch/part2.journal" && tail -n +11 "$scratch/part2.journal"; } >"$scratch/elsewhere/part2.journal"
-status=0
-"$script" 10 --take "$scratch/elsewhere" >"$out" 2>"$err" </dev/null || status=$?
-expect_status 1 "scripts/campaign 10 --take of a journal that lacks stored tasks"
-grep -q "part2.journal is refused: it lacks 9 of the tasks of the stored one; the stored one is kept$" "$err" ||
-  fail "the journal that lacks stored tasks is not refused so: $(cat "$err")"
-head -n 10 "$scratch/part2.journal" | cmp -s - <(xz -dc "$folder/part2.journal.xz") ||
-  fail "the stored journal was replaced by one that lacks its tasks"
+# A journal of other tasks, which lacks the stored one's: what is stored is
+# the stored journal with its records after them, so that no task is lost;
+# the same folder taken again adds nothing.
+records=$(($(wc -l <"$scratch/part2.journal") - 1))
+{ head -n 1 "$scratch/part2.journal" && sed -n "11,$((records - 4))p" "$scratch/part2.journal"; } \
+  >"$scratch/elsewhere/part2.journal"
+for round in first again; do
+  status=0
+  "$script" 10 --take "$scratch/elsewhere" >"$out" 2>"$err" </dev/null || status=$?
+  expect_status 0 "scripts/campaign 10 --take of a journal that lacks the stored tasks ($round)"
+  head -n $((records - 4)) "$scratch/part2.journal" | cmp -s - <(xz -dc "$folder/part2.journal.xz") ||
+    fail "the stored journal is not the union of the two ($round)"
+done
+grep -q "took up 0 journals" "$out" || fail "the same folder taken again took a journal up: $(cat "$out")"
+[ ! -e "$folder/numbers.txt" ] || fail "a campaign that lacks tasks was finished"
 
 # A signal while the finish checks the list ends the run by the signal, not
 # as a list that fails its check, and writes no list and no README: a check
