@@ -5,6 +5,7 @@
 #include "cli/error_line.h"
 #include "cli/exit_codes.h"
 #include "runs/journal_file.h"
+#include "runs/xz_text.h"
 
 namespace varnok {
 
@@ -23,6 +24,15 @@ std::optional<std::vector<TNamedJournal>> ReadJournalTexts(const std::vector<std
       WriteErrorLine(text.Error);
       failure = ExitStatusOf(text.Kind);
       return std::nullopt;
+    }
+    if (IsXz(*text.Contents)) {
+      TUnpackedText unpacked = UnpackXz(*text.Contents, MaxJournalText);
+      if (!unpacked.Text) {
+        WriteErrorLine(path + " is refused: " + unpacked.Error);
+        failure = ExitUsageError;
+        return std::nullopt;
+      }
+      text.Contents = std::move(unpacked.Text);
     }
     journals.push_back({path, std::move(*text.Contents)});
   }

@@ -41,6 +41,23 @@ run_cli --merge --digits "${journals[@]}"
 expect_status 0 "varnok-cli --merge --digits of $shards shards"
 expect_file "$out" "$scratch/whole_digits" "varnok-cli --merge --digits of $shards shards"
 
+# Journals compressed with xz, as campaigns store them, merge as they are
+# (one of them two streams in a row); a damaged one is refused in one line.
+packed=()
+for journal in "${journals[@]}"; do
+  xz -c "$journal" >"$journal.xz"
+  packed+=("$journal.xz")
+done
+{ head -n 1 "${journals[0]}" | xz -c; tail -n +2 "${journals[0]}" | xz -c; } >"${packed[0]}"
+run_cli --merge "${packed[@]}"
+expect_status 0 "varnok-cli --merge of $shards shards compressed"
+expect_file "$out" "$scratch/whole" "varnok-cli --merge of $shards shards compressed"
+head -c 200 "${packed[1]}" >"$scratch/damaged.xz"
+run_cli --merge "${packed[0]}" "$scratch/damaged.xz"
+expect_status 2 "varnok-cli --merge of a damaged xz file"
+expect_one_line "$err" "^varnok-cli: $scratch/damaged.xz is refused: a damaged xz file$" \
+  "varnok-cli --merge of a damaged xz file"
+
 # A journal given twice is the same shard twice, agreeing: still complete.
 run_cli --merge "${journals[@]}" "${journals[0]}"
 expect_status 0 "varnok-cli --merge with a shard twice"
