@@ -79,7 +79,7 @@ class TMultisetWalk {
     const int first = top - fixed;  // the first digit the walk chooses
     if (IsPastRange(branch.Sum) || !GapCanClose(first, remaining, branch.Gap)) return true;
     const bool holdsSolutions =
-        SettleSharedPrefix(first, plan_.Multiple(first, remaining), remaining, {}, branch);
+        SettleSharedPrefix(first, plan_.Multiple(first, remaining), remaining, {}, 0, branch);
     if (holdsSolutions) Descend(first, remaining, branch);
     return !stopped_;
   }
@@ -165,6 +165,8 @@ class TMultisetWalk {
     const int gapStep = GapOf(digit);
     const bool testsBand = UsesBandTest(digit, free);
     const TBand band = testsBand ? BandBelow(branch) : TBand{};
+    // Of the prefix's digits, those at most digit - 1, for the children.
+    const int knownSmall = branch.Fixed - fewest;
     TChoiceCounter tried(choices_);
     // The multiple of `extra` more of this digit, and the span of the free
     // digits below it that are left.
@@ -184,7 +186,7 @@ class TMultisetWalk {
       if (IsPastRange(child.Sum)) return;  // step 4: sums grow with the count
       counts_[static_cast<std::size_t>(digit)] = count;
       const bool holdsSolutions =
-          SettleSharedPrefix(digit - 1, *span, remaining - count, branch.Prefix, child);
+          SettleSharedPrefix(digit - 1, *span, remaining - count, branch.Prefix, knownSmall, child);
       if (!holdsSolutions) continue;
       Descend(digit - 1, remaining - count, child);
       if (stopped_) return;
@@ -282,10 +284,13 @@ class TMultisetWalk {
   // answers whether the branch may still hold a solution. The branch is
   // changed either way, so the answer is taken before it is tested.
   [[nodiscard]] bool SettleSharedPrefix(int digit, const TMultiple& span, int remaining,
-                                        const TPrefix& known, TBranch& branch) const {
+                                        const TPrefix& known, int knownSmall,
+                                        TBranch& branch) const {
     branch.Prefix = known;
-    if (!ExtendPrefix(digit, span, remaining, branch)) return false;
-    if (!AddFixedDigits(digit, known.Tally, branch)) return false;
+    if (!ExtendPrefix(digit, span, remaining, knownSmall, branch)) return false;
+    if (branch.Prefix.Length > known.Length && !AddFixedDigits(digit, known.Tally, branch)) {
+      return false;
+    }
     return GapCanClose(digit, remaining - branch.Fixed, branch.Gap);
   }
 
@@ -296,7 +301,8 @@ class TMultisetWalk {
   // when its digit at place w - 1 is zero; the highest sum it reaches,
   // sum + m, is past the range exactly when the two differ at place w or
   // above.
-  bool ExtendPrefix(int digit, const TMultiple& span, int remaining, TBranch& branch) const {
+  bool ExtendPrefix(int digit, const TMultiple& span, int remaining, int knownSmall,
+                    TBranch& branch) const {
     const int width = plan_.Width;
     int highest = HighestChangedPlace(span, branch.Sum);
     const bool belowRange = branch.Sum.Digit(plan_.TopPlace) == 0;
@@ -311,6 +317,13 @@ class TMultisetWalk {
       }
     } else if (highest >= width) {
       highest = branch.Sum.HighestDifference(plan_.Highest);
+    }
+    // Nothing more shared (in bases 30 and 36 half the time): the known
+    // prefix fits the chosen counts already, as the branch above found, and
+    // this digit's count is at least what the prefix holds of it.
+    if (plan_.Width - 1 - highest == branch.Prefix.Length) {
+      branch.Fixed = knownSmall;
+      return branch.Fixed <= remaining;
     }
     branch.Prefix = PrefixAbove(branch.Prefix, belowRange ? plan_.Lowest : branch.Sum, highest);
     if (TFormat::ExceedsHeadroom(branch.Prefix.Tally, branch.Headroom)) return false;
