@@ -55,11 +55,7 @@ TDrawnTasks DrawRecordedTasks(std::span<const TNamedJournal> journals,
                               std::uint64_t seed) {
   TDrawnTasks drawn;
   // Each journal parsed once, for its records and for the merge.
-  std::vector<TParsedJournal> parsed;
-  parsed.reserve(journals.size());
-  for (const TNamedJournal& journal : journals) {
-    parsed.push_back({journal.Path, ParseJournal(journal.Contents)});
-  }
+  std::vector<TParsedJournal> parsed = ParseJournals(journals);
   std::map<std::size_t, TRecordedTask> records = FirstRecords(parsed);
   const TMerged merged = MergeParsedJournals(std::move(parsed), tasksOf);
   if (merged.State == TMergeState::Refused) {

@@ -419,13 +419,17 @@ TMerged JoinRanges(std::vector<TRange> ranges) {
 
 }  // namespace
 
-TMerged MergeJournals(std::span<const TNamedJournal> journals, const TTasksOfSearch& tasksOf) {
+std::vector<TParsedJournal> ParseJournals(std::span<const TNamedJournal> journals) {
   std::vector<TParsedJournal> parsed;
   parsed.reserve(journals.size());
   for (const TNamedJournal& journal : journals) {
     parsed.push_back({journal.Path, ParseJournal(journal.Contents)});
   }
-  return MergeParsedJournals(std::move(parsed), tasksOf);
+  return parsed;
+}
+
+TMerged MergeJournals(std::span<const TNamedJournal> journals, const TTasksOfSearch& tasksOf) {
+  return MergeParsedJournals(ParseJournals(journals), tasksOf);
 }
 
 TMerged MergeParsedJournals(std::vector<TParsedJournal> journals, const TTasksOfSearch& tasksOf) {

@@ -64,4 +64,7 @@ TMerged MergeJournals(std::span<const TNamedJournal> journals, const TTasksOfSea
 // The same of journals parsed already.
 TMerged MergeParsedJournals(std::vector<TParsedJournal> journals, const TTasksOfSearch& tasksOf);
 
+// Each journal's text parsed.
+std::vector<TParsedJournal> ParseJournals(std::span<const TNamedJournal> journals);
+
 }  // namespace varnok
