@@ -121,7 +121,8 @@ xz -dc "$folder/part3.journal.xz" | cmp -s - "$scratch/runs/part3.journal" ||
 
 # Forged: every record of shard 4 rewritten to have found nothing, in a walk
 # of no choices, each with its checksum remade, so that the merge cannot
-# tell. The tasks walked again here before it is taken up can.
+# tell. The tasks walked again here before it is taken up can; a task drawn
+# that had found numbers is named for those as well.
 mkdir -p "$scratch/forged"
 /usr/bin/python3 - "$scratch/runs/part4.journal" "$scratch/forged/part4.journal" <<'FORGE'
 import re, sys, zlib
@@ -138,7 +139,7 @@ FORGE
 status=0
 "$script" 10 --take "$scratch/forged" >"$out" 2>"$err" </dev/null || status=$?
 expect_status 1 "scripts/campaign 10 --take of a forged journal"
-expect_one_line "$err" "^campaign: $scratch/forged/part4.journal is refused: a task walked again here does not match its record \\(task [0-9]+ \\([0-9:]+\\) of shard 4/4, in $scratch/forged/part4.journal: recorded walk=1:0, found walk=1:[1-9][0-9]*\\); the stored one is kept$" \
+expect_one_line "$err" "^campaign: $scratch/forged/part4.journal is refused: a task walked again here does not match its record \\(task [0-9]+ \\([0-9:]+\\) of shard 4/4, in $scratch/forged/part4.journal: (recorded no number, found [0-9 ]+; )?recorded walk=1:0, found walk=1:[1-9][0-9]*\\); the stored one is kept$" \
   "the forged journal"
 [ ! -f "$folder/part4.journal.xz" ] || fail "the forged journal was stored"
 
