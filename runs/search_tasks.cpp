@@ -38,4 +38,10 @@ std::optional<TSearchScope> ScopeOf(const TJournalSearch& search) {
   return TSearchScope{search.Base, search.FixedPower, search.LastWidth, search.FirstWidth};
 }
 
+std::optional<TSearchTasks> TasksOfJournalSearch(const TJournalSearch& search) {
+  const std::optional<TSearchScope> scope = ScopeOf(search);
+  if (!scope) return std::nullopt;
+  return DescribeTasks(ListTasks(*scope));
+}
+
 }  // namespace varnok

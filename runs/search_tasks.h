@@ -27,4 +27,7 @@ TJournalSearch JournalSearchOf(const TSearchScope& scope, TShard shard, const TS
 // base, power and widths within their bounds).
 std::optional<TSearchScope> ScopeOf(const TJournalSearch& search);
 
+// The task list of the search a first record names, when this program runs it.
+std::optional<TSearchTasks> TasksOfJournalSearch(const TJournalSearch& search);
+
 }  // namespace varnok

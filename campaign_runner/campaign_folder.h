@@ -1,0 +1,66 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "campaign_runner/campaign_survey.h"
+
+namespace varnok {
+
+// A campaign's folder in the folder of the campaigns:
+//
+//   campaign.conf          the search and its shard count
+//   partK.journal.xz       shard K's stored journal, compressed
+//   core-time.tsv          GNU parallel's job log of the shard runs
+//   processor-time.tsv     the processor time of the shard runs
+//   work/partK.journal     this machine's working copy of shard K's journal
+//   work/lock              held by the run that has the campaign
+//   work/cores             the cores of this machine's last run
+class TCampaignFolder {
+ public:
+  TCampaignFolder(const std::string& campaigns, const std::string& name)
+      : path_(campaigns + "/" + name) {}
+
+  const std::string& Path() const { return path_; }
+  std::string Conf() const { return path_ + "/campaign.conf"; }
+  std::string Stored(int shard) const {
+    return path_ + "/part" + std::to_string(shard) + ".journal.xz";
+  }
+  std::string Working(int shard) const {
+    return Work() + "/part" + std::to_string(shard) + ".journal";
+  }
+  std::string JobLog() const { return path_ + "/core-time.tsv"; }
+  std::string ProcessorLog() const { return path_ + "/processor-time.tsv"; }
+  std::string Work() const { return path_ + "/work"; }
+  std::string Lock() const { return Work() + "/lock"; }
+  std::string LastCores() const { return Work() + "/cores"; }
+
+ private:
+  std::string path_;
+};
+
+struct TFreshestJournals {
+  std::vector<TShardJournal> Journals;  // by shard, of the shards begun
+  std::string Error;                    // one line, when a file cannot be read or unpacked
+  int Status = 0;  // then 1, or 2 for a file that must change first (damaged, no regular file)
+};
+
+// The freshest journal of each shard: the stored one, unpacked, where it
+// holds more records than the working copy, else the working copy when it
+// is not empty; none of a shard not begun.
+TFreshestJournals FreshestJournals(const TCampaignFolder& folder, int shards);
+
+// Whether a run on this machine holds the campaign's lock.
+bool RunUnderWay(const TCampaignFolder& folder);
+
+// The cores of this machine's last run, when it wrote them.
+std::optional<unsigned> LastRunCores(const TCampaignFolder& folder);
+
+// Whether there is a file (or a link, or anything) at path.
+bool FileExists(const std::string& path);
+
+// The text of a log, empty when there is none; nullopt when it cannot be read.
+std::optional<std::string> LogText(const std::string& path);
+
+}  // namespace varnok

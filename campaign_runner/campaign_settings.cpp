@@ -1,0 +1,77 @@
+#include "campaign_runner/campaign_settings.h"
+
+#include <charconv>
+
+namespace varnok {
+
+namespace {
+
+// "width" for each width's own power, else the power.
+std::string PowerWord(int fixedPower) {
+  return fixedPower == 0 ? "width" : std::to_string(fixedPower);
+}
+
+struct TSettingWords {
+  std::string Base, Power, Shards;
+};
+
+}  // namespace
+
+std::optional<int> CampaignCount(std::string_view text) {
+  if (text.empty() || text.size() > 6 || text.front() == '0') return std::nullopt;
+  int count = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), count);
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return count;
+}
+
+std::string CampaignName(int base, int fixedPower) {
+  std::string name = "base" + std::to_string(base);
+  return fixedPower == 0 ? name : name + "-power" + std::to_string(fixedPower);
+}
+
+std::string SearchWords(int base, int fixedPower) {
+  std::string words = "--all --base " + std::to_string(base);
+  return fixedPower == 0 ? words : words + " --power " + std::to_string(fixedPower);
+}
+
+TSettingsRead ReadCampaignSettings(std::string_view text, const std::string& path, int base,
+                                   int fixedPower, std::optional<int> shards) {
+  TSettingsRead read;
+  TSettingWords words;
+  while (!text.empty()) {
+    const std::size_t end = text.find('\n');
+    const std::string_view line = text.substr(0, end);
+    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+    if (line.empty() || line.front() == '#') continue;
+    const std::size_t equals = line.find('=');
+    const std::string_view key = line.substr(0, equals);
+    const std::string value(equals == std::string_view::npos ? "" : line.substr(equals + 1));
+    if (key == "base") {
+      words.Base = value;
+    } else if (key == "power") {
+      words.Power = value;
+    } else if (key == "shards") {
+      words.Shards = value;
+    } else {
+      read.Error = path + ": unknown setting '" + std::string(key) + "'";
+      return read;
+    }
+  }
+  if (words.Base != std::to_string(base) || words.Power != PowerWord(fixedPower)) {
+    read.Error = path + " is not of the search " + SearchWords(base, fixedPower);
+    return read;
+  }
+  const std::optional<int> count = CampaignCount(words.Shards);
+  if (!count) {
+    read.Error = path + ": shards is not a number";
+  } else if (shards && *shards != *count) {
+    read.Error = "the campaign " + CampaignName(base, fixedPower) + " has " +
+                 std::to_string(*count) + " shards, not " + std::to_string(*shards);
+  } else {
+    read.Settings = TCampaignSettings{base, fixedPower, *count};
+  }
+  return read;
+}
+
+}  // namespace varnok

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace varnok {
+
+// A campaign's search and its cut into shards, as its campaign.conf states
+// them:
+//
+//   base=16
+//   power=width       (or a number: every width's power fixed at it)
+//   shards=256
+struct TCampaignSettings {
+  int Base = 10;
+  int FixedPower = 0;  // 0: each width's own power
+  int Shards = 0;
+
+  friend bool operator==(const TCampaignSettings&, const TCampaignSettings&) = default;
+};
+
+// A count as a campaign writes its base, power, shards and cores: 1 to
+// 999999, no leading zero, no sign or blank.
+std::optional<int> CampaignCount(std::string_view text);
+
+// "base16", "base10-power5": the campaign's name, and its folder's.
+std::string CampaignName(int base, int fixedPower);
+
+// "--all --base 16", "--all --base 10 --power 5": varnok-cli's words for
+// the campaign's search, for messages.
+std::string SearchWords(int base, int fixedPower);
+
+struct TSettingsRead {
+  std::optional<TCampaignSettings> Settings;
+  std::string Error;  // one line, when there are none
+};
+
+// Reads the text of the campaign.conf at path as data: its three settings,
+// blank lines and lines that begin with '#' skipped, any other line refused.
+// Its base and power must be those asked for, and its shards those asked
+// for when shards are asked for.
+TSettingsRead ReadCampaignSettings(std::string_view text, const std::string& path, int base,
+                                   int fixedPower, std::optional<int> shards);
+
+}  // namespace varnok

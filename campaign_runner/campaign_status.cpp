@@ -1,0 +1,80 @@
+#include <cstdio>
+#include <string>
+
+#include "campaign_runner/campaign_folder.h"
+#include "campaign_runner/campaign_runner.h"
+#include "campaign_runner/campaign_settings.h"
+#include "campaign_runner/campaign_survey.h"
+#include "campaign_runner/failure_line.h"
+#include "campaign_runner/status_text.h"
+#include "power_sums/power_sums.h"
+#include "runs/journal_file.h"
+
+namespace varnok {
+
+namespace {
+
+struct TSettingsOrStatus {
+  std::optional<TCampaignSettings> Settings;
+  int Status = 0;
+};
+
+TSettingsOrStatus ReadSettings(const TCampaignRequest& request, const TCampaignFolder& folder,
+                               const std::string& name) {
+  if (!FileExists(folder.Conf())) {
+    WriteFailureLine("no campaign " + name + " in " + request.Campaigns);
+    return {std::nullopt, 1};
+  }
+  const TFileText conf = ReadWholeFile(folder.Conf());
+  if (!conf.Contents) {
+    WriteFailureLine(conf.Error);
+    return {std::nullopt, 1};
+  }
+  TSettingsRead read = ReadCampaignSettings(*conf.Contents, folder.Conf(), request.Base,
+                                            request.FixedPower, request.Shards);
+  if (!read.Settings) {
+    WriteFailureLine(read.Error);
+    return {std::nullopt, 2};
+  }
+  return {read.Settings, 0};
+}
+
+}  // namespace
+
+int PrintCampaignStatus(const TCampaignRequest& request) {
+  const std::string name = CampaignName(request.Base, request.FixedPower);
+  const TCampaignFolder folder(request.Campaigns, name);
+  const TSettingsOrStatus settings = ReadSettings(request, folder, name);
+  if (!settings.Settings) return settings.Status;
+  TFreshestJournals freshest = FreshestJournals(folder, settings.Settings->Shards);
+  if (!freshest.Error.empty()) {
+    WriteFailureLine(freshest.Error);
+    return freshest.Status;
+  }
+  TSurveyRead survey = SurveyCampaign(*settings.Settings, std::move(freshest.Journals));
+  if (!survey.Survey) {
+    WriteFailureLine(survey.Error);
+    return survey.Status;
+  }
+  const std::optional<std::string> processorLog = LogText(folder.ProcessorLog());
+  const std::optional<std::string> jobLog = LogText(folder.JobLog());
+  if (!processorLog || !jobLog) {
+    WriteFailureLine((processorLog ? folder.JobLog() : folder.ProcessorLog()) + " cannot be read");
+    return 1;
+  }
+  TStatusFacts facts;
+  facts.Name = name;
+  facts.Survey = std::move(*survey.Survey);
+  facts.Times = ReadRunTimes(*processorLog, *jobLog);
+  facts.Cores = request.Cores.value_or(LastRunCores(folder).value_or(UsableCpus()));
+  facts.RunUnderWay = RunUnderWay(folder);
+  facts.Brief = request.Brief;
+  const std::string text = StatusText(facts);
+  if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() || std::fflush(stdout) != 0) {
+    WriteFailureLine("the status cannot be written");
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace varnok
