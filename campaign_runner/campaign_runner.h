@@ -17,6 +17,9 @@ struct TCampaignRequest {
   // Only the progress and the time, for a runner's own report of the run it
   // holds: no numbers, no word of a run under way.
   bool Brief = false;
+  // For a run: a descriptor open on the campaign's work/lock, inherited
+  // from the caller that holds the lock (scripts/campaign); -1: open it here.
+  int LockDescriptor = -1;
 };
 
 // Prints how far the campaign is (see StatusText), from the freshest journal
@@ -26,5 +29,20 @@ struct TCampaignRequest {
 // journals of another search or of fewer widths than the campaign's. Each
 // failure is one line on standard error.
 int PrintCampaignStatus(const TCampaignRequest& request);
+
+// Runs the campaign's shards that have tasks left on this machine, Cores at
+// a time (default: every core this process may use), each on one thread, at
+// the lowest priority, in a session of its own whose autogroup is at the
+// lowest priority too; stores their journals every
+// VARNOK_CAMPAIGN_STORE_SECONDS (default 300) and at the end, and logs
+// their processor time and runs (see RunShards). The campaign must exist;
+// its lock is taken (or kept, on LockDescriptor) for the run. A SIGINT,
+// SIGTERM or SIGHUP, or the end of the process that started this one, stops
+// every shard at its next check; once the journals are stored the program
+// ends by that signal (130, 143, 129; 143 for the end of the parent).
+// Answers the exit status otherwise: 0 when every shard is complete; 1 when
+// another run holds the campaign, or a file cannot be read or written; 2 for
+// a bad campaign.conf or a working journal of another search.
+int RunCampaignShards(const TCampaignRequest& request);
 
 }  // namespace varnok

@@ -6,40 +6,12 @@
 #include "campaign_runner/campaign_settings.h"
 #include "campaign_runner/campaign_survey.h"
 #include "campaign_runner/failure_line.h"
+#include "campaign_runner/settings_file.h"
 #include "campaign_runner/status_text.h"
 #include "power_sums/power_sums.h"
 #include "runs/journal_file.h"
 
 namespace varnok {
-
-namespace {
-
-struct TSettingsOrStatus {
-  std::optional<TCampaignSettings> Settings;
-  int Status = 0;
-};
-
-TSettingsOrStatus ReadSettings(const TCampaignRequest& request, const TCampaignFolder& folder,
-                               const std::string& name) {
-  if (!FileExists(folder.Conf())) {
-    WriteFailureLine("no campaign " + name + " in " + request.Campaigns);
-    return {std::nullopt, 1};
-  }
-  const TFileText conf = ReadWholeFile(folder.Conf());
-  if (!conf.Contents) {
-    WriteFailureLine(conf.Error);
-    return {std::nullopt, 1};
-  }
-  TSettingsRead read = ReadCampaignSettings(*conf.Contents, folder.Conf(), request.Base,
-                                            request.FixedPower, request.Shards);
-  if (!read.Settings) {
-    WriteFailureLine(read.Error);
-    return {std::nullopt, 2};
-  }
-  return {read.Settings, 0};
-}
-
-}  // namespace
 
 int PrintCampaignStatus(const TCampaignRequest& request) {
   const std::string name = CampaignName(request.Base, request.FixedPower);

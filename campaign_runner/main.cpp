@@ -11,27 +11,39 @@
 namespace {
 
 constexpr std::string_view Usage =
-    "usage: varnok-campaign BASE [--power P] [--shards N] [--cores K] --status | --report\n";
+    "usage: varnok-campaign BASE [--power P] [--shards N] [--cores K]\n"
+    "                       (--status | --report | --run [--lock-fd D])\n";
 
 constexpr std::string_view Help =
-    "Tells how far a campaign is: a complete search of varnok-cli --all --base BASE\n"
-    "(--power P: every width's power fixed at P), cut into shards whose journals are\n"
-    "kept in the folder baseBASE (baseBASE-powerP) of the campaigns' folder,\n"
+    "The campaign runner: a complete search of varnok-cli --all --base BASE (--power\n"
+    "P: every width's power fixed at P) cut into shards, whose journals are kept in\n"
+    "the folder baseBASE (baseBASE-powerP) of the campaigns' folder,\n"
     "$VARNOK_CAMPAIGNS or else ./campaigns. scripts/campaign runs it.\n"
     "\n"
-    "  --status    the tasks and shards done, the widest width searched whole, the\n"
-    "              core-hours spent and on how many machines, the time left at the\n"
-    "              pace so far, and the numbers found\n"
-    "  --report    the same without the numbers and without a word of a run under\n"
-    "              way: a runner's report of the run it holds\n"
-    "  --shards N  the campaign's shards, checked against its campaign.conf\n"
-    "  --cores K   the cores the time left is told for (default: those of this\n"
-    "              machine's last run, else every core this process may use)\n"
+    "  --status     the tasks and shards done, the widest width searched whole, the\n"
+    "               core-hours spent and on how many machines, the time left at the\n"
+    "               pace so far, and the numbers found\n"
+    "  --report     the same without the numbers and without a word of a run under\n"
+    "               way: a runner's report of the run it holds\n"
+    "  --run        runs the shards with tasks left, K at a time, each on one thread\n"
+    "               at the lowest priority, in work/partK.journal; stores the\n"
+    "               journals that grew, compressed, as partK.journal.xz every\n"
+    "               $VARNOK_CAMPAIGN_STORE_SECONDS (default 300) and at the end, and\n"
+    "               logs the processor time and the shard runs. Ctrl-C, SIGTERM,\n"
+    "               SIGHUP or the end of the process that started it stops the\n"
+    "               shards at their next check, stores, and ends by the signal.\n"
+    "  --lock-fd D  the descriptor D, open on the campaign's work/lock, holds the\n"
+    "               lock (as scripts/campaign passes it); else the run takes it\n"
+    "  --shards N   the campaign's shards, checked against its campaign.conf\n"
+    "  --cores K    the cores: of the run (default: every core this process may\n"
+    "               use), or that the time left is told for (default: those of\n"
+    "               this machine's last run, else every core this process may use)\n"
     "\n"
-    "Exit status: 0 when the status was printed; 1 when there is no such campaign,\n"
-    "a file cannot be read or the journals do not merge; 2 for bad arguments, a bad\n"
+    "Exit status: 0 when the status was printed or every shard is complete; 1 when\n"
+    "there is no such campaign, another run holds it, a file cannot be read or\n"
+    "written, or the journals do not merge; 2 for bad arguments, a bad\n"
     "campaign.conf, a damaged journal, or journals of another search or of fewer\n"
-    "widths.\n";
+    "widths; 130, 143 or 129 when a run was stopped by SIGINT, SIGTERM or SIGHUP.\n";
 
 int UsageError() {
   std::fputs(Usage.data(), stderr);
@@ -45,7 +57,7 @@ int main(int argc, char** argv) {
   const char* campaigns = std::getenv("VARNOK_CAMPAIGNS");
   request.Campaigns = campaigns != nullptr && *campaigns != '\0' ? campaigns : "campaigns";
   std::optional<int> base;
-  bool status = false;
+  enum class TMode { None, Status, Report, Run } mode = TMode::None;
   for (int i = 1; i < argc; ++i) {
     const std::string_view argument = argv[i];
     if (argument == "-h" || argument == "--help") {
@@ -53,26 +65,34 @@ int main(int argc, char** argv) {
       std::fputs(Help.data(), stdout);
       return 0;
     }
-    if (argument == "--status" || argument == "--report") {
-      if (status) return UsageError();
-      status = true;
-      request.Brief = argument == "--report";
+    const TMode asked = argument == "--status"   ? TMode::Status
+                        : argument == "--report" ? TMode::Report
+                        : argument == "--run"    ? TMode::Run
+                                                 : TMode::None;
+    if (asked != TMode::None) {
+      if (mode != TMode::None) return UsageError();
+      mode = asked;
       continue;
     }
-    if (argument == "--power" || argument == "--shards" || argument == "--cores") {
+    if (argument == "--power" || argument == "--shards" || argument == "--cores" ||
+        argument == "--lock-fd") {
       const std::optional<int> value =
           i + 1 < argc ? varnok::CampaignCount(argv[++i]) : std::nullopt;
       if (!value) return UsageError();
       if (argument == "--power") request.FixedPower = *value;
       if (argument == "--shards") request.Shards = *value;
       if (argument == "--cores") request.Cores = static_cast<unsigned>(*value);
+      if (argument == "--lock-fd") request.LockDescriptor = *value;
       continue;
     }
     if (base) return UsageError();
     base = varnok::CampaignCount(argument);
     if (!base) return UsageError();
   }
-  if (!base || !status) return UsageError();
+  if (!base || mode == TMode::None) return UsageError();
+  if (request.LockDescriptor >= 0 && mode != TMode::Run) return UsageError();
   request.Base = *base;
+  if (mode == TMode::Run) return varnok::RunCampaignShards(request);
+  request.Brief = mode == TMode::Report;
   return varnok::PrintCampaignStatus(request);
 }

@@ -130,9 +130,11 @@ bool TJournalFile::CutTo(std::size_t length) {
   return ftruncate(descriptor_, static_cast<off_t>(length)) == 0;
 }
 
-bool TJournalFile::Append(std::string_view bytes) {
+bool TJournalFile::Append(std::string_view bytes) { return WriteWhole(descriptor_, bytes); }
+
+bool WriteWhole(int descriptor, std::string_view bytes) {
   while (!bytes.empty()) {
-    const ssize_t wrote = write(descriptor_, bytes.data(), bytes.size());
+    const ssize_t wrote = write(descriptor, bytes.data(), bytes.size());
     if (wrote < 0 && errno == EINTR) continue;
     if (wrote <= 0) return false;
     bytes.remove_prefix(static_cast<std::size_t>(wrote));

@@ -59,4 +59,8 @@ struct TFileText {
 
 TFileText ReadWholeFile(const std::string& path);
 
+// Writes every byte to the descriptor, written again where a signal cut a
+// write short; false, with errno set, when the system refuses.
+bool WriteWhole(int descriptor, std::string_view bytes);
+
 }  // namespace varnok

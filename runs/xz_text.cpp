@@ -50,4 +50,15 @@ TUnpackedText UnpackXz(std::string_view packed, std::size_t limit) {
   return {std::move(text), {}};
 }
 
+std::optional<std::string> PackXz(std::string_view text) {
+  std::string packed(lzma_stream_buffer_bound(text.size()), '\0');
+  std::size_t size = 0;
+  const lzma_ret status = lzma_easy_buffer_encode(
+      6, LZMA_CHECK_CRC64, nullptr, reinterpret_cast<const std::uint8_t*>(text.data()), text.size(),
+      reinterpret_cast<std::uint8_t*>(packed.data()), &size, packed.size());
+  if (status != LZMA_OK) return std::nullopt;
+  packed.resize(size);
+  return packed;
+}
+
 }  // namespace varnok

@@ -22,4 +22,8 @@ struct TUnpackedText {
 // for any amount of memory.
 TUnpackedText UnpackXz(std::string_view packed, std::size_t limit);
 
+// The text packed as `xz` packs it by default (preset 6, CRC-64 check), in
+// one stream; nullopt when the encoder fails (out of memory).
+std::optional<std::string> PackXz(std::string_view text);
+
 }  // namespace varnok

@@ -2,8 +2,8 @@
 # How a campaign's run ends, on a small campaign in a scratch folder. With
 # stores five minutes apart, it merges as soon as its last shard ends, not at
 # the next store. Its shards run at the lowest priority, their session too.
-# Killed by SIGKILL while its shards run, it leaves no shard
-# and no parallel running, and its lock is free at once for the next run,
+# Killed by SIGKILL while its shards run, it leaves no runner (whose
+# threads the shards are) running, and its lock is free at once for the next run,
 # which goes on from the stored journals to the whole list. Its job log,
 # written anew under a run, loses no row. The signal of a
 # campaign that is gone reaches only its own shards.
@@ -13,7 +13,6 @@ script=$1 cli=$2 check=$3 base=$4
 source "$(dirname "$0")/../cli/common.sh"
 source "$(dirname "$0")/campaign_processes.sh"
 export VARNOK_CAMPAIGNS="$scratch/campaigns" VARNOK_CLI="$cli" VARNOK_CHECK="$check"
-export PARALLEL_HOME="$scratch/parallel"
 folder=$VARNOK_CAMPAIGNS/base$base
 
 "$cli" --all --base "$base" >"$scratch/whole" 2>/dev/null
@@ -21,8 +20,12 @@ folder=$VARNOK_CAMPAIGNS/base$base
 start_campaign() {  # argument...
   start_marked "$script" "$base" "$@"
 }
+# The campaign runner, its shards its threads.
+runner() {
+  campaign_commands | awk '$2 ~ /varnok-campaign$/ && / --run / { print $1 }'
+}
 shards_running() {
-  campaign_commands | grep -q '^[0-9]* \./varnok-cli '
+  [ -n "$(runner)" ]
 }
 
 # Two shards of base 7 end in a moment; the store after them is 300 s away.
@@ -46,7 +49,7 @@ kill "$bystander"
 
 # A checkout, stash or pull that writes core-time.tsv anew while the shards
 # run (a new file in its place, as git writes one) loses no row of the run's
-# job log: parallel writes it in work/, and the stores add it.
+# job log: the runner keeps its rows, and each store adds those it lacks.
 replaced=$scratch/replaced
 VARNOK_CAMPAIGNS=$replaced start_campaign --shards 4 --cores 2
 wait_for 60 shards_running || fail "no shard began"
@@ -60,24 +63,27 @@ for k in 1 2 3 4; do
     fail "the job log lost the run of shard $k when it was written anew: $(cat "$replaced/base$base/core-time.tsv")"
 done
 
-# SIGKILL to the campaign's process group, its shards under way (parallel and the
-# shards are in a session of their own).
+# SIGKILL to the campaign's process group, its shards under way (the runner
+# is in a session of its own).
 start_campaign --shards 8 --cores 1
 wait_for 60 shards_running || fail "no shard began"
-# Where the kernel shares the processor out by sessions, the shards' session
-# takes the least share, as each shard takes the least within it.
+# Where the kernel shares the processor out by sessions, the runner's session
+# takes the least share, as each of its threads takes the least within it.
+shards=$(runner)
 if [ -f /proc/self/autogroup ]; then
-  for shard in $(campaign_commands | awk '$2 == "./varnok-cli" { print $1 }'); do
-    grep -q ' nice 19$' "/proc/$shard/autogroup" ||
-      fail "a shard's session is not at the lowest priority: $(cat "/proc/$shard/autogroup")"
-    [ "$(ps -o ni= -p "$shard")" -eq 19 ] || fail "a shard is not at nice 19"
-  done
+  grep -q ' nice 19$' "/proc/$shards/autogroup" ||
+    fail "the shards' session is not at the lowest priority: $(cat "/proc/$shards/autogroup")"
 fi
+for thread in /proc/"$shards"/task/*; do
+  # The nice value is the 19th field of stat; the name, the 2nd, has no blank.
+  [ "$(awk '{ print $19 }' "$thread/stat" 2>/dev/null || echo 19)" -eq 19 ] ||
+    fail "a thread of the shards is not at nice 19: $(cat "$thread/stat")"
+done
 kill -KILL -- "-$pid"
 wait "$pid" 2>/dev/null
 ended() { [ -z "$(campaign_processes)" ]; }
 if ! wait_for 10 ended; then
-  fail "shards or parallel left running after SIGKILL to the campaign: $(campaign_commands)"
+  fail "the shards' runner left running after SIGKILL to the campaign: $(campaign_commands)"
   living=$(campaign_processes)
   # shellcheck disable=SC2086
   [ -z "$living" ] || kill -KILL $living

@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
 # scripts/campaign on a small campaign in a scratch folder. Stopped by SIGTERM
 # while its shards run, it exits 143, leaves no shard running and every stored
-# journal whole; stopped by Ctrl-C, the same with 130, also in the midst of
-# a store. Taken up on another machine from the stored journals alone and
+# journal whole; stopped by Ctrl-C, the same with 130. Taken up on another machine from the stored journals alone and
 # lost there (every process killed by SIGKILL), it keeps what was stored. Run
 # again, it completes to exactly the list one whole run prints, in decimal and
 # in digits, checked, with its README. A second run of the same campaign and
@@ -13,7 +12,7 @@ script=$1 cli=$2 check=$3 base=$4
 source "$(dirname "$0")/../cli/common.sh"
 source "$(dirname "$0")/campaign_processes.sh"
 export VARNOK_CAMPAIGNS="$scratch/campaigns" VARNOK_CLI="$cli" VARNOK_CHECK="$check"
-export VARNOK_CAMPAIGN_STORE_SECONDS=1 PARALLEL_HOME="$scratch/parallel"
+export VARNOK_CAMPAIGN_STORE_SECONDS=1
 folder=$VARNOK_CAMPAIGNS/base$base
 
 "$cli" --all --base "$base" >"$scratch/whole" 2>/dev/null
@@ -78,18 +77,6 @@ stored_more_than() {  # records
 start_campaign --cores 2
 expect_stop_by_ctrl_c "as shards run" stored_more_than "$after_term"
 
-# An mv that takes its time to store a journal, so that Ctrl-C comes in the
-# midst of a store.
-mkdir "$scratch/slow"
-cat >"$scratch/slow/mv" <<'MV'
-#!/usr/bin/env bash
-case ${!#} in *.journal.xz) touch "$STORE_BEGUN" && sleep 0.5 ;; esac
-exec /bin/mv "$@"
-MV
-chmod +x "$scratch/slow/mv"
-export STORE_BEGUN=$scratch/store-begun
-PATH=$scratch/slow:$PATH start_campaign --cores 2
-expect_stop_by_ctrl_c "as it stores a journal" test -f "$STORE_BEGUN"
 after_term=$(stored_records)
 
 # Another machine: the stored journals, no working copies. Lost in mid-run,
@@ -114,7 +101,7 @@ expect_status 1 "a second scripts/campaign $base while one runs"
 grep -q "another run holds the campaign base$base" "$scratch/second" ||
   fail "the second run did not say why it was refused: $(cat "$scratch/second")"
 kill -0 "$pid" 2>/dev/null || fail "the campaign ended before it could be killed"
-for ((tries = 0; tries < 100; ++tries)); do  # parallel may have started one more shard
+for ((tries = 0; tries < 100; ++tries)); do
   living=$(campaign_processes)
   [ -n "$living" ] || break
   kill -KILL $living 2>/dev/null

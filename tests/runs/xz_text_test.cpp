@@ -31,6 +31,15 @@ TEST(UnpackXz, GivesTheTextOfOneStreamOrSeveral) {
   EXPECT_EQ(UnpackXz(Packed(""), 10).Text, "");
 }
 
+TEST(PackXz, PacksWhatUnpacksToTheSameText) {
+  for (const std::string& text : {Journal, std::string(), std::string(300000, 'q') + "\n"}) {
+    const std::optional<std::string> packed = PackXz(text);
+    ASSERT_TRUE(packed);
+    EXPECT_TRUE(IsXz(*packed));
+    EXPECT_EQ(UnpackXz(*packed, 1 << 20).Text, text);
+  }
+}
+
 TEST(UnpackXz, RefusesWhatIsNotWholeOrTooLarge) {
   const std::string packed = Packed(Journal);
   std::string damaged = packed;

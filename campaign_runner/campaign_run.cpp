@@ -1,0 +1,134 @@
+#include <cerrno>
+#include <charconv>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "campaign_runner/campaign_folder.h"
+#include "campaign_runner/campaign_runner.h"
+#include "campaign_runner/campaign_settings.h"
+#include "campaign_runner/failure_line.h"
+#include "campaign_runner/settings_file.h"
+#include "campaign_runner/shard_runner.h"
+#include "cli/stop_signal.h"
+#include "power_sums/power_sums.h"
+
+namespace varnok {
+
+namespace {
+
+// The end of the process that started this one is a stop like SIGTERM: a
+// campaign whose script is killed leaves no shard running unsupervised.
+void StopWithTheParent() {
+  const pid_t parent = getppid();
+  prctl(PR_SET_PDEATHSIG, SIGTERM);
+  if (getppid() != parent) raise(SIGTERM);  // gone before it could be watched
+}
+
+// Nice 19 for this thread and every thread started after; where the kernel
+// shares the processor out by sessions (autogroups), nice ranks a process
+// only within its session, so a session of its own, at the lowest too.
+void TakeTheLowestPriority() {
+  if (setsid() >= 0) {
+    const int group = open("/proc/self/autogroup", O_WRONLY | O_CLOEXEC);
+    if (group >= 0) {
+      const bool written = write(group, "19", 2) == 2;
+      static_cast<void>(written);  // a kernel without autogroups: nice alone
+      close(group);
+    }
+  }
+  setpriority(PRIO_PROCESS, 0, 19);
+}
+
+bool SameFile(int descriptor, const std::string& path) {
+  struct stat open {
+  }, named{};
+  return fstat(descriptor, &open) == 0 && stat(path.c_str(), &named) == 0 &&
+         open.st_dev == named.st_dev && open.st_ino == named.st_ino;
+}
+
+// Holds the campaign's lock for the run: on the descriptor inherited from a
+// caller that holds it already, or on the lock file opened here. An error of
+// one line, empty once held.
+std::string HoldTheLock(const TCampaignFolder& folder, const std::string& name, int inherited,
+                        int& held) {
+  if (inherited >= 0) {
+    if (!SameFile(inherited, folder.Lock())) {
+      return "descriptor " + std::to_string(inherited) + " is not open on " + folder.Lock();
+    }
+    held = inherited;
+  } else {
+    mkdir(folder.Work().c_str(), 0755);
+    held = open(folder.Lock().c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (held < 0) return folder.Lock() + " cannot be opened: " + std::strerror(errno);
+  }
+  if (flock(held, LOCK_EX | LOCK_NB) != 0) {
+    return "another run holds the campaign " + name + " (" + folder.Lock() + ")";
+  }
+  return {};
+}
+
+// VARNOK_CAMPAIGN_STORE_SECONDS: a whole number of seconds, 300 unless set.
+std::optional<double> StoreSeconds() {
+  const char* text = std::getenv("VARNOK_CAMPAIGN_STORE_SECONDS");
+  if (text == nullptr) return 300;
+  const std::optional<int> seconds = CampaignCount(text);
+  if (!seconds) return std::nullopt;
+  return *seconds;
+}
+
+// This machine's short name, as the logs name it: letters, digits, '.', '_' and '-'.
+std::string HostName() {
+  char name[256] = {};
+  if (gethostname(name, sizeof name - 1) != 0) return "localhost";
+  std::string host(name);
+  host = host.substr(0, host.find('.'));
+  const bool plain = !host.empty() && host.find_first_not_of(
+                                          "abcdefghijklmnopqrstuvwxyz"
+                                          "ABCDEFGHIJKLMNOPQRSTUVWXYZ"
+                                          "0123456789_-") == std::string::npos;
+  return plain ? host : "localhost";
+}
+
+}  // namespace
+
+int RunCampaignShards(const TCampaignRequest& request) {
+  InstallStopSignalHandler();
+  StopWithTheParent();
+  const std::string name = CampaignName(request.Base, request.FixedPower);
+  const TCampaignFolder folder(request.Campaigns, name);
+  const TSettingsOrStatus settings = ReadSettings(request, folder, name);
+  if (!settings.Settings) return settings.Status;
+  const std::optional<double> storeSeconds = StoreSeconds();
+  if (!storeSeconds) {
+    WriteFailureLine("VARNOK_CAMPAIGN_STORE_SECONDS is not a number of seconds");
+    return 2;
+  }
+  int lock = -1;
+  const std::string lockError = HoldTheLock(folder, name, request.LockDescriptor, lock);
+  if (!lockError.empty()) {
+    WriteFailureLine(lockError);
+    return 1;
+  }
+  TakeTheLowestPriority();
+  TShardRunRequest run;
+  run.Settings = *settings.Settings;
+  run.Name = name;
+  run.Folder = &folder;
+  run.Cores = request.Cores.value_or(UsableCpus());
+  run.StoreSeconds = *storeSeconds;
+  run.Host = HostName();
+  const int status = RunShards(run);
+  if (status == 0) EndByStopSignal();
+  return status;
+}
+
+}  // namespace varnok

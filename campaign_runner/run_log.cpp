@@ -1,0 +1,32 @@
+#include "campaign_runner/run_log.h"
+
+#include <set>
+#include <string_view>
+
+#include "campaign_runner/campaign_folder.h"
+#include "campaign_runner/file_replace.h"
+
+namespace varnok {
+
+std::string TRunLog::Store() const {
+  const std::optional<std::string> current = LogText(path_);
+  if (!current) return path_ + " cannot be read";
+  std::set<std::string_view> present;
+  for (std::string_view rest = *current; !rest.empty();) {
+    const std::size_t end = rest.find('\n');
+    present.insert(rest.substr(0, end));
+    rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
+  }
+  std::string text = *current;
+  if (!text.empty() && text.back() != '\n') text += '\n';
+  if (text.empty()) text = header_ + "\n";
+  bool added = false;
+  for (const std::string& row : rows_) {
+    if (present.contains(row)) continue;
+    text += row + "\n";
+    added = true;
+  }
+  return added ? ReplaceFile(path_, text) : std::string();
+}
+
+}  // namespace varnok

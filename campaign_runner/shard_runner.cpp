@@ -1,0 +1,261 @@
+#include "campaign_runner/shard_runner.h"
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <mutex>
+#include <system_error>
+#include <thread>
+#include <vector>
+
+#include <sys/resource.h>
+
+#include "campaign_runner/failure_line.h"
+#include "campaign_runner/file_replace.h"
+#include "campaign_runner/run_log.h"
+#include "cli/stop_signal.h"
+#include "power_sums/power_sums.h"
+#include "runs/journal_file.h"
+#include "runs/run_journal.h"
+#include "runs/search_tasks.h"
+#include "runs/xz_text.h"
+#include "search/run_frame.h"
+
+namespace varnok {
+
+namespace {
+
+constexpr const char* ProcessorHeader = "End\tHost\tShards\tProcessorSeconds";
+constexpr const char* JobHeader =
+    "Seq\tHost\tStarttime\tJobRuntime\tSend\tReceive\tExitval\tSignal\tCommand";
+
+double EpochSeconds() {
+  using namespace std::chrono;
+  return duration<double>(system_clock::now().time_since_epoch()).count();
+}
+
+// The processor time of every thread of this process so far.
+double ProcessorSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  const auto seconds = [](const timeval& time) {
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) / 1e6;
+  };
+  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+template <typename... TValues>
+std::string Formatted(const char* format, TValues... values) {
+  char text[64];
+  const int length = std::snprintf(text, sizeof text, format, values...);
+  return {text, static_cast<std::size_t>(length < 0 ? 0 : length)};
+}
+
+// The text of a journal up to its last whole line: a record being appended
+// as it is read is left for the next store.
+std::string_view WholeLines(std::string_view text) {
+  const std::size_t last = text.rfind('\n');
+  return last == std::string_view::npos ? std::string_view() : text.substr(0, last + 1);
+}
+
+class TShardsRun {
+ public:
+  explicit TShardsRun(const TShardRunRequest& request)
+      : request_(request),
+        folder_(*request.Folder),
+        scope_(CompleteSearch(request.Settings.Base, request.Settings.FixedPower)),
+        tasks_(ListTasks(scope_)),
+        described_(DescribeTasks(tasks_)),
+        processorLog_(folder_.ProcessorLog(), ProcessorHeader),
+        jobLog_(folder_.JobLog(), JobHeader),
+        processorAtLastRow_(ProcessorSeconds()) {}
+
+  int Run() {
+    std::vector<std::thread> threads;
+    const unsigned wanted = request_.Cores;
+    for (unsigned index = 0; index < wanted; ++index) {
+      try {
+        threads.emplace_back([this] { RunShardsInTurn(); });
+      } catch (const std::system_error&) {
+        break;
+      }
+    }
+    if (threads.empty()) {
+      WriteFailureLine("no thread could be started for the shards");
+      return 1;
+    }
+    if (threads.size() < wanted) {
+      WriteFailureLine("only " + std::to_string(threads.size()) + " of " + std::to_string(wanted) +
+                       " threads could be started for the shards");
+    }
+    StoreWhileRunning(threads.size());
+    for (std::thread& thread : threads) thread.join();
+    Store(true);
+    return Outcome();
+  }
+
+ private:
+  struct TShardRun {
+    double Start = 0;    // epoch seconds
+    double Seconds = 0;  // wall time
+    bool Complete = false;
+    bool Logged = false;
+  };
+
+  // Each thread takes the next shard not taken until none is left or the run stops.
+  void RunShardsInTurn() {
+    for (;;) {
+      const int shard = nextShard_.fetch_add(1) + 1;
+      if (shard > request_.Settings.Shards || StopSignal().load()) break;
+      RunShard(shard);
+    }
+    threadsEnded_.fetch_add(1);
+  }
+
+  void RunShard(int shard) {
+    const TShard cut{shard, request_.Settings.Shards};
+    const std::vector<bool> inShard = TasksInShard(described_.Costs, cut);
+    TRunJournal::TOpened opened =
+        TRunJournal::Open(folder_.Working(shard), JournalSearchOf(scope_, cut, described_),
+                          described_, inShard, SteadyClockSeconds);
+    if (!opened.Error.empty())
+      return Fail(opened.Error, opened.Kind == TFailureKind::MustChange ? 2 : 1);
+    std::vector<std::size_t> left;
+    for (const std::size_t task : MarkedTasks(inShard)) {
+      if (!opened.Finished.contains(task)) left.push_back(task);
+    }
+    if (left.empty()) return;
+    TRunJournal& journal = *opened.Journal;
+    {
+      const std::lock_guard lock(mutex_);
+      begun_[shard] = {EpochSeconds(), 0, false, false};
+    }
+    const double start = SteadyClockSeconds();
+    const auto onTask = [&](std::size_t task, const std::vector<std::string>& numbers,
+                            std::uint64_t choices) {
+      if (!journal.Record(task, numbers, choices)) {
+        Fail(journal.Path() + ": cannot write the journal: " + std::strerror(journal.Error()) +
+                 "; the shards stopped",
+             1);
+      }
+    };
+    const TRunOutcome outcome = RunTasks(scope_, tasks_, left, 1, StopSignal(), onTask);
+    if (!journal.Finish()) {
+      Fail(journal.Path() + ": cannot write the journal: " + std::strerror(journal.Error()), 1);
+    }
+    const std::lock_guard lock(mutex_);
+    TShardRun& run = begun_[shard];
+    run.Seconds = SteadyClockSeconds() - start;
+    run.Complete = outcome.Completed && failure_ == 0;
+    ended_.push_back(shard);
+  }
+
+  void Fail(const std::string& error, int status) {
+    const std::lock_guard lock(mutex_);
+    if (failure_ == 0) {
+      WriteFailureLine(error);
+      failure_ = status;
+    }
+    RequestStop();
+  }
+
+  // Stores every StoreSeconds until the threads end; at a stop, the threads
+  // end at their next check.
+  void StoreWhileRunning(std::size_t threads) {
+    using namespace std::chrono;
+    auto nextStore = steady_clock::now() + duration<double>(request_.StoreSeconds);
+    while (threadsEnded_.load() < threads) {
+      std::this_thread::sleep_for(milliseconds(100));
+      if (steady_clock::now() < nextStore || StopSignal().load()) continue;
+      Store(false);
+      nextStore = steady_clock::now() + duration<double>(request_.StoreSeconds);
+    }
+  }
+
+  // Stores each journal of this run that grew since its last store, then the
+  // logs; at the end, the processor time however little.
+  void Store(bool last) {
+    std::map<int, TShardRun> begun;
+    std::vector<int> ended;
+    {
+      const std::lock_guard lock(mutex_);
+      begun = begun_;
+      ended.swap(ended_);
+    }
+    for (const auto& [shard, run] : begun) {
+      if (!StoreJournal(shard)) return;
+    }
+    for (const int shard : ended) LogShardRun(shard, begun[shard]);
+    const double processor = ProcessorSeconds();
+    if (processor - processorAtLastRow_ >= (last ? 0.005 : 1)) {
+      processorLog_.Add(Formatted("%.0f", EpochSeconds()) + "\t" + request_.Host + "\t" +
+                        std::to_string(begun.size()) + "\t" +
+                        Formatted("%.2f", processor - processorAtLastRow_));
+      processorAtLastRow_ = processor;
+    }
+    for (const TRunLog* log : {&processorLog_, &jobLog_}) {
+      const std::string error = log->Store();
+      if (!error.empty()) return Fail(error, 1);
+    }
+  }
+
+  bool StoreJournal(int shard) {
+    const TFileText text = ReadWholeFile(folder_.Working(shard));
+    if (!text.Contents) {
+      Fail(text.Error, 1);
+      return false;
+    }
+    const std::string_view whole = WholeLines(*text.Contents);
+    std::size_t& stored = storedLength_[shard];
+    if (whole.size() == stored) return true;
+    const std::optional<std::string> packed = PackXz(whole);
+    const std::string error = packed ? ReplaceFile(folder_.Stored(shard), *packed)
+                                     : folder_.Stored(shard) + " cannot be packed";
+    if (!error.empty()) {
+      Fail(error + "; the shards stopped", 1);
+      return false;
+    }
+    stored = whole.size();
+    return true;
+  }
+
+  // A row as GNU parallel's job log has it, the command the one that runs
+  // the same shard alone.
+  void LogShardRun(int shard, const TShardRun& run) {
+    const int signal = run.Complete || !StopSignalled() ? 0 : StoppedStatus() - 128;
+    jobLog_.Add(
+        std::to_string(shard) + "\t" + request_.Host + "\t" + Formatted("%.3f", run.Start) + "\t" +
+        Formatted("%.3f", run.Seconds) + "\t0\t0\t" + (run.Complete || signal != 0 ? "0" : "1") +
+        "\t" + std::to_string(signal) + "\tvarnok-cli " +
+        SearchWords(request_.Settings.Base, request_.Settings.FixedPower) + " --jobs 1 --shard " +
+        std::to_string(shard) + "/" + std::to_string(request_.Settings.Shards) + " --journal part" +
+        std::to_string(shard) + ".journal");
+  }
+
+  int Outcome() const { return failure_; }
+
+  const TShardRunRequest& request_;
+  const TCampaignFolder& folder_;
+  TSearchScope scope_;
+  std::vector<TTask> tasks_;
+  TSearchTasks described_;
+  std::atomic<int> nextShard_{0};
+  std::atomic<std::size_t> threadsEnded_{0};
+  std::mutex mutex_;  // begun_, ended_, failure_
+  std::map<int, TShardRun> begun_;
+  std::vector<int> ended_;  // shard runs ended since the last store
+  int failure_ = 0;
+  // Kept by the storing thread alone.
+  std::map<int, std::size_t> storedLength_;  // of the journal text as last stored
+  TRunLog processorLog_;
+  TRunLog jobLog_;
+  double processorAtLastRow_;
+};
+
+}  // namespace
+
+int RunShards(const TShardRunRequest& request) { return TShardsRun(request).Run(); }
+
+}  // namespace varnok
