@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <optional>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -52,9 +51,16 @@ std::optional<double> Seconds(std::string_view text) {
   return seconds;
 }
 
+// Whether the command holds "--shard K/": a run of one shard.
 bool RunsAShard(std::string_view command) {
-  static const std::regex shard("--shard [0-9]+/");
-  return std::regex_search(command.begin(), command.end(), shard);
+  constexpr std::string_view Option = "--shard ";
+  for (std::size_t at = command.find(Option); at != std::string_view::npos;
+       at = command.find(Option, at + 1)) {
+    const std::string_view rest = command.substr(at + Option.size());
+    const std::size_t digits = rest.find_first_not_of("0123456789");
+    if (digits > 0 && digits != std::string_view::npos && rest[digits] == '/') return true;
+  }
+  return false;
 }
 
 }  // namespace
