@@ -108,7 +108,7 @@ class TShardsRun {
   void RunShardsInTurn() {
     for (;;) {
       const int shard = nextShard_.fetch_add(1) + 1;
-      if (shard > request_.Settings.Shards || StopSignal().load()) break;
+      if (shard > request_.Settings.Shards || stop_.load()) break;
       RunShard(shard);
     }
     threadsEnded_.fetch_add(1);
@@ -141,7 +141,7 @@ class TShardsRun {
              1);
       }
     };
-    const TRunOutcome outcome = RunTasks(scope_, tasks_, left, 1, StopSignal(), onTask);
+    const TRunOutcome outcome = RunTasks(scope_, tasks_, left, 1, stop_, onTask);
     if (!journal.Finish()) {
       Fail(journal.Path() + ": cannot write the journal: " + std::strerror(journal.Error()), 1);
     }
@@ -158,17 +158,18 @@ class TShardsRun {
       WriteFailureLine(error);
       failure_ = status;
     }
-    RequestStop();
+    stop_.store(true);
   }
 
-  // Stores every StoreSeconds until the threads end; at a stop, the threads
-  // end at their next check.
+  // Stores every StoreSeconds until the threads end; a stop signal is passed
+  // on to them, and they end at their next check.
   void StoreWhileRunning(std::size_t threads) {
     using namespace std::chrono;
     auto nextStore = steady_clock::now() + duration<double>(request_.StoreSeconds);
     while (threadsEnded_.load() < threads) {
       std::this_thread::sleep_for(milliseconds(100));
-      if (steady_clock::now() < nextStore || StopSignal().load()) continue;
+      if (StopSignal().load()) stop_.store(true);
+      if (steady_clock::now() < nextStore || stop_.load()) continue;
       Store(false);
       nextStore = steady_clock::now() + duration<double>(request_.StoreSeconds);
     }
@@ -241,6 +242,7 @@ class TShardsRun {
   TSearchScope scope_;
   std::vector<TTask> tasks_;
   TSearchTasks described_;
+  std::atomic<bool> stop_{false};  // by a stop signal or a failure
   std::atomic<int> nextShard_{0};
   std::atomic<std::size_t> threadsEnded_{0};
   std::mutex mutex_;  // begun_, ended_, failure_
