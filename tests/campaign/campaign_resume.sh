@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # scripts/campaign on a small campaign in a scratch folder. Stopped by SIGTERM
 # while its shards run, it exits 143, leaves no shard running and every stored
-# journal whole; stopped by Ctrl-C, the same with 130. Taken up on another machine from the stored journals alone and
+# journal whole; stopped by Ctrl-C or SIGHUP, the same with 130 or 129. Taken up on another machine from the stored journals alone and
 # lost there (every process killed by SIGKILL), it keeps what was stored. Run
 # again, it completes to exactly the list one whole run prints, in decimal and
 # in digits, checked, with its README. A second run of the same campaign and
@@ -76,7 +76,17 @@ stored_more_than() {  # records
 
 start_campaign --cores 2
 expect_stop_by_ctrl_c "as shards run" stored_more_than "$after_term"
+after_term=$(stored_records)
 
+# SIGHUP, the terminal gone: the same, with 129.
+start_campaign --cores 2
+signal_when HUP "$pid" stored_more_than "$after_term"
+expect_status 129 "scripts/campaign $base, then SIGHUP"
+grep -q "^campaign: stopped by SIGHUP; the journals are stored$" "$err" ||
+  fail "no word of the stop by SIGHUP: $(cat "$err")"
+sleep 0.2
+[ -z "$(campaign_processes)" ] || fail "processes left running after SIGHUP: $(campaign_processes)"
+expect_store_whole "SIGHUP"
 after_term=$(stored_records)
 
 # Another machine: the stored journals, no working copies. Lost in mid-run,
