@@ -52,6 +52,17 @@ TFreshestJournals FreshestJournals(const TCampaignFolder& folder, int shards) {
   return freshest;
 }
 
+TFreshestJournals StoredJournals(const TCampaignFolder& folder, int shards) {
+  TFreshestJournals stored;
+  for (int shard = 1; shard <= shards; ++shard) {
+    if (!FileExists(folder.Stored(shard))) continue;
+    TFileText text = ReadJournalText(folder.Stored(shard));
+    if (!text.Contents) return Unreadable(text);
+    stored.Journals.push_back({shard, {folder.Stored(shard), ParseJournal(*text.Contents)}});
+  }
+  return stored;
+}
+
 bool RunUnderWay(const TCampaignFolder& folder) {
   const int descriptor = open(folder.Lock().c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (descriptor < 0) return false;

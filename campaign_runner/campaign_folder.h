@@ -35,6 +35,8 @@ class TCampaignFolder {
   std::string Work() const { return path_ + "/work"; }
   std::string Lock() const { return Work() + "/lock"; }
   std::string LastCores() const { return Work() + "/cores"; }
+  std::string Readme() const { return path_ + "/README.md"; }
+  std::string DoubleChecks() const { return path_ + "/double-checks.md"; }
 
  private:
   std::string path_;
@@ -50,6 +52,9 @@ struct TFreshestJournals {
 // holds more records than the working copy, else the working copy when it
 // is not empty; none of a shard not begun.
 TFreshestJournals FreshestJournals(const TCampaignFolder& folder, int shards);
+
+// The stored journal of each shard that has one, unpacked.
+TFreshestJournals StoredJournals(const TCampaignFolder& folder, int shards);
 
 // Whether a run on this machine holds the campaign's lock.
 bool RunUnderWay(const TCampaignFolder& folder);

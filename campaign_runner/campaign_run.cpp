@@ -13,10 +13,10 @@
 #include <unistd.h>
 
 #include "campaign_runner/campaign_folder.h"
+#include "campaign_runner/campaign_reading.h"
 #include "campaign_runner/campaign_runner.h"
 #include "campaign_runner/campaign_settings.h"
 #include "campaign_runner/failure_line.h"
-#include "campaign_runner/settings_file.h"
 #include "campaign_runner/shard_runner.h"
 #include "cli/stop_signal.h"
 #include "power_sums/power_sums.h"

@@ -45,4 +45,13 @@ int PrintCampaignStatus(const TCampaignRequest& request);
 // a bad campaign.conf or a working journal of another search.
 int RunCampaignShards(const TCampaignRequest& request);
 
+// Writes the README of a complete campaign from its stored journals (every
+// task of every shard, of the campaign's search and its widths 1 to the
+// bound, agreeing) and its logs, whole beside it and renamed; a section
+// "## Notes" of the README before is kept. Answers the exit status: 0 when
+// written; 1 when the campaign is not complete (its README is not written:
+// only a complete campaign's README says "complete"), there is no such
+// campaign, or a file cannot be read or written; 2 as for the status.
+int WriteCampaignReadme(const TCampaignRequest& request);
+
 }  // namespace varnok

@@ -2,11 +2,11 @@
 #include <string>
 
 #include "campaign_runner/campaign_folder.h"
+#include "campaign_runner/campaign_reading.h"
 #include "campaign_runner/campaign_runner.h"
 #include "campaign_runner/campaign_settings.h"
 #include "campaign_runner/campaign_survey.h"
 #include "campaign_runner/failure_line.h"
-#include "campaign_runner/settings_file.h"
 #include "campaign_runner/status_text.h"
 #include "power_sums/power_sums.h"
 #include "runs/journal_file.h"
@@ -16,18 +16,8 @@ namespace varnok {
 int PrintCampaignStatus(const TCampaignRequest& request) {
   const std::string name = CampaignName(request.Base, request.FixedPower);
   const TCampaignFolder folder(request.Campaigns, name);
-  const TSettingsOrStatus settings = ReadSettings(request, folder, name);
-  if (!settings.Settings) return settings.Status;
-  TFreshestJournals freshest = FreshestJournals(folder, settings.Settings->Shards);
-  if (!freshest.Error.empty()) {
-    WriteFailureLine(freshest.Error);
-    return freshest.Status;
-  }
-  TSurveyRead survey = SurveyCampaign(*settings.Settings, std::move(freshest.Journals));
-  if (!survey.Survey) {
-    WriteFailureLine(survey.Error);
-    return survey.Status;
-  }
+  TSurveyedCampaign survey = SurveyTheCampaign(request, folder, name, TJournalsRead::Freshest);
+  if (!survey.Survey) return survey.Status;
   const std::optional<std::string> processorLog = LogText(folder.ProcessorLog());
   const std::optional<std::string> jobLog = LogText(folder.JobLog());
   if (!processorLog || !jobLog) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "cli/merge_summary.h"
 #include "power_sums/power_sums.h"
 #include "runs/search_tasks.h"
 
@@ -66,6 +67,7 @@ TSurveyRead SurveyCampaign(const TCampaignSettings& settings, std::vector<TShard
   survey.LastWidth = search.LastWidth;
   survey.Work = merged.Work;
   survey.Numbers = merged.Numbers;
+  if (survey.Complete()) survey.CompleteLine = CompleteMergeLine(merged, std::nullopt, {});
   return {survey, {}, 0};
 }
 

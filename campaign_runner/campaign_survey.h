@@ -21,6 +21,7 @@ struct TCampaignSurvey {
   int LastWidth = 0;                 // the campaign's widest width: its bound
   TWork Work;                        // done and left, in the walk's choices
   std::vector<std::string> Numbers;  // found so far, in increasing order
+  std::string CompleteLine;          // once complete: the merge's own words, without a time
 
   bool Begun() const { return Tasks > 0; }
   bool Complete() const { return Begun() && Done == Tasks; }

@@ -12,7 +12,7 @@ namespace {
 
 constexpr std::string_view Usage =
     "usage: varnok-campaign BASE [--power P] [--shards N] [--cores K]\n"
-    "                       (--status | --report | --run [--lock-fd D])\n";
+    "                       (--status | --report | --run [--lock-fd D] | --readme)\n";
 
 constexpr std::string_view Help =
     "The campaign runner: a complete search of varnok-cli --all --base BASE (--power\n"
@@ -32,6 +32,9 @@ constexpr std::string_view Help =
     "               logs the processor time and the shard runs. Ctrl-C, SIGTERM,\n"
     "               SIGHUP or the end of the process that started it stops the\n"
     "               shards at their next check, stores, and ends by the signal.\n"
+    "  --readme     writes the README of a complete campaign from its stored\n"
+    "               journals and logs (a section \"## Notes\" kept); refused, with\n"
+    "               status 1, while the campaign is not complete\n"
     "  --lock-fd D  the descriptor D, open on the campaign's work/lock, holds the\n"
     "               lock (as scripts/campaign passes it); else the run takes it\n"
     "  --shards N   the campaign's shards, checked against its campaign.conf\n"
@@ -39,9 +42,10 @@ constexpr std::string_view Help =
     "               use), or that the time left is told for (default: those of\n"
     "               this machine's last run, else every core this process may use)\n"
     "\n"
-    "Exit status: 0 when the status was printed or every shard is complete; 1 when\n"
-    "there is no such campaign, another run holds it, a file cannot be read or\n"
-    "written, or the journals do not merge; 2 for bad arguments, a bad\n"
+    "Exit status: 0 when the status was printed, every shard is complete or the\n"
+    "README written; 1 when there is no such campaign, another run holds it, a\n"
+    "file cannot be read or written, the journals do not merge, or (--readme) the\n"
+    "campaign is not complete; 2 for bad arguments, a bad\n"
     "campaign.conf, a damaged journal, or journals of another search or of fewer\n"
     "widths; 130, 143 or 129 when a run was stopped by SIGINT, SIGTERM or SIGHUP.\n";
 
@@ -57,7 +61,7 @@ int main(int argc, char** argv) {
   const char* campaigns = std::getenv("VARNOK_CAMPAIGNS");
   request.Campaigns = campaigns != nullptr && *campaigns != '\0' ? campaigns : "campaigns";
   std::optional<int> base;
-  enum class TMode { None, Status, Report, Run } mode = TMode::None;
+  enum class TMode { None, Status, Report, Run, Readme } mode = TMode::None;
   for (int i = 1; i < argc; ++i) {
     const std::string_view argument = argv[i];
     if (argument == "-h" || argument == "--help") {
@@ -68,6 +72,7 @@ int main(int argc, char** argv) {
     const TMode asked = argument == "--status"   ? TMode::Status
                         : argument == "--report" ? TMode::Report
                         : argument == "--run"    ? TMode::Run
+                        : argument == "--readme" ? TMode::Readme
                                                  : TMode::None;
     if (asked != TMode::None) {
       if (mode != TMode::None) return UsageError();
@@ -93,6 +98,7 @@ int main(int argc, char** argv) {
   if (request.LockDescriptor >= 0 && mode != TMode::Run) return UsageError();
   request.Base = *base;
   if (mode == TMode::Run) return varnok::RunCampaignShards(request);
+  if (mode == TMode::Readme) return varnok::WriteCampaignReadme(request);
   request.Brief = mode == TMode::Report;
   return varnok::PrintCampaignStatus(request);
 }

@@ -9,7 +9,6 @@
 #include "cli/merge_summary.h"
 #include "cli/number_lines.h"
 #include "cli/stream_text.h"
-#include "cli/width_tally.h"
 #include "runs/merge.h"
 #include "search/run_frame.h"
 
@@ -17,34 +16,11 @@ namespace varnok {
 
 namespace {
 
-// "1 shard, 560 tasks" of one width range; "widths 1 to 41 in 1 shard, 560
-// tasks, widths 42 to 43 in 4 shards, 800 tasks" of several.
-std::string PartsText(const TMerged& merged) {
-  const auto shardsAndTasks = [](const TJournalSearch& search) {
-    const int shards = search.ShardCount;
-    return std::to_string(shards) + (shards == 1 ? " shard, " : " shards, ") +
-           std::to_string(search.TaskCount) + " tasks";
-  };
-  if (merged.Ranges.size() <= 1) return shardsAndTasks(merged.Search);
-  std::string text;
-  for (const TJournalSearch& range : merged.Ranges) {
-    if (!text.empty()) text += ", ";
-    text += WidthsPhrase(range.FirstWidth, range.LastWidth) + " in " + shardsAndTasks(range);
-  }
-  return text;
-}
-
 void PrintMerged(const TMerged& merged, bool digits, double seconds,
                  const TNumberSeparators& separators) {
   WriteNumberLines(StandardOutput(), merged.Numbers, digits ? merged.Search.Base : 10);
   if (StandardOutput().Failed()) return;  // the caller tells why; nothing is complete
-  const TJournalSearch& search = merged.Search;
-  TWidthTally tally({search.Base, search.FixedPower, search.LastWidth, search.FirstWidth});
-  for (int width = search.FirstWidth; width <= search.LastWidth; ++width) {
-    tally.AddWidth(width, merged.NumbersOfWidth[static_cast<std::size_t>(width - 1)]);
-  }
-  WriteLine(stderr,
-            tally.Summary(seconds, separators) + "; the search is complete: " + PartsText(merged));
+  WriteLine(stderr, CompleteMergeLine(merged, seconds, separators));
 }
 
 }  // namespace

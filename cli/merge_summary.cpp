@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 
+#include "cli/width_tally.h"
 #include "power_sums/power_sums.h"
 
 namespace varnok {
@@ -19,6 +20,23 @@ std::string ShortestText(double value) {
   std::array<char, 32> text{};
   const std::to_chars_result written = std::to_chars(text.data(), text.data() + text.size(), value);
   return {text.data(), written.ptr};
+}
+
+// "1 shard, 560 tasks" of one width range; "widths 1 to 41 in 1 shard, 560
+// tasks, widths 42 to 43 in 4 shards, 800 tasks" of several.
+std::string PartsText(const TMerged& merged) {
+  const auto shardsAndTasks = [](const TJournalSearch& search) {
+    const int shards = search.ShardCount;
+    return std::to_string(shards) + (shards == 1 ? " shard, " : " shards, ") +
+           std::to_string(search.TaskCount) + " tasks";
+  };
+  if (merged.Ranges.size() <= 1) return shardsAndTasks(merged.Search);
+  std::string text;
+  for (const TJournalSearch& range : merged.Ranges) {
+    if (!text.empty()) text += ", ";
+    text += WidthsPhrase(range.FirstWidth, range.LastWidth) + " in " + shardsAndTasks(range);
+  }
+  return text;
 }
 
 int BoundOf(const TJournalSearch& search) {
@@ -50,6 +68,18 @@ std::string MergeSummary(const TMerged& merged, int digitsBase) {
   }
   return text +
          Item("work", ShortestText(merged.Work.Done) + "\t" + ShortestText(merged.Work.Left));
+}
+
+std::string CompleteMergeLine(const TMerged& merged, std::optional<double> seconds,
+                              const TNumberSeparators& separators) {
+  const TJournalSearch& search = merged.Search;
+  TWidthTally tally({search.Base, search.FixedPower, search.LastWidth, search.FirstWidth});
+  for (int width = search.FirstWidth; width <= search.LastWidth; ++width) {
+    tally.AddWidth(width, merged.NumbersOfWidth[static_cast<std::size_t>(width - 1)]);
+  }
+  const std::string found =
+      seconds ? tally.Summary(*seconds, separators) : tally.FoundAndSearched();
+  return found + "; the search is complete: " + PartsText(merged);
 }
 
 }  // namespace varnok

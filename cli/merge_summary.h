@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "runs/merge.h"
+#include "search/search_view.h"
 
 namespace varnok {
 
@@ -31,5 +33,13 @@ namespace varnok {
 // The search is complete when D equals T. A later version may add items
 // after these; a script skips the names it does not know.
 std::string MergeSummary(const TMerged& merged, int digitsBase);
+
+// What a complete merge prints after its numbers: "88 numbers of 29 distinct
+// widths from 1 to 39; searched widths 1 to 60 in 0.08 seconds; the search is
+// complete: 4 shards, 16776 tasks" ("widths 1 to 41 in 1 shard, 560 tasks,
+// widths 42 to 43 in 4 shards, 800 tasks" of several width ranges); without
+// the time when seconds is nullopt.
+std::string CompleteMergeLine(const TMerged& merged, std::optional<double> seconds,
+                              const TNumberSeparators& separators);
 
 }  // namespace varnok

@@ -32,9 +32,13 @@ void TWidthTally::AddWidth(int width, std::size_t numbers) {
 }
 
 std::string TWidthTally::Summary(double seconds, const TNumberSeparators& separators) const {
-  const std::string numbers = numberCount_ == 0 ? "No numbers" : NumbersText();
-  return numbers + "; " + SearchedText() + " in " + SecondsText(seconds, 2, separators) +
+  return FoundAndSearched() + " in " + SecondsText(seconds, 2, separators) +
          (searchedWidth_ < maxWidth_ ? " - Interrupted" : "");
+}
+
+std::string TWidthTally::FoundAndSearched() const {
+  const std::string numbers = numberCount_ == 0 ? "No numbers" : NumbersText();
+  return numbers + "; " + SearchedText();
 }
 
 std::string TWidthTally::NumbersText() const {

@@ -28,6 +28,10 @@ class TWidthTally {
   // that equal the sum of the 5th powers of their digits, of ...").
   std::string Summary(double seconds, const TNumberSeparators& separators) const;
 
+  // The summary without its time: "88 numbers of 29 distinct widths from 1 to
+  // 39; searched widths 1 to 60", for a record that outlives the run.
+  std::string FoundAndSearched() const;
+
  private:
   std::string NumbersText() const;
   std::string KindText() const;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "campaign_runner/campaign_runner.h"
 #include "campaign_runner/campaign_survey.h"
 #include "power_sums/power_sums.h"
 #include "runs/journal_text.h"
@@ -22,9 +23,7 @@ class ShardRunOfBase6 : public testing::Test {
     std::filesystem::create_directories(folder_.Work());
   }
 
-  int Run(unsigned cores) {
-    return RunShards({{6, 0, 3}, "base6", &folder_, cores, 300, "vm"});
-  }
+  int Run(unsigned cores) { return RunShards({{6, 0, 3}, "base6", &folder_, cores, 300, "vm"}); }
 
   // The survey of the stored journals alone.
   TSurveyRead StoredSurvey() const {
@@ -78,6 +77,23 @@ TEST_F(ShardRunOfBase6, RunsEveryShardAndStoresItsJournalAndItsTimes) {
   ASSERT_GE(processor.size(), 2U);
   EXPECT_EQ(processor[0], "End\tHost\tShards\tProcessorSeconds");
   EXPECT_NE(processor[1].find("\tvm\t3\t"), std::string::npos) << processor[1];
+}
+
+TEST_F(ShardRunOfBase6, WritesTheReadmeOnlyOnceComplete) {
+  WriteFileText(folder_.Conf(), "base=6\npower=width\nshards=3\n");
+  TCampaignRequest request;
+  request.Campaigns = scratch_.Path();
+  request.Base = 6;
+  EXPECT_EQ(WriteCampaignReadme(request), 1);
+  EXPECT_FALSE(std::filesystem::exists(folder_.Readme()));
+  ASSERT_EQ(Run(2), 0);
+  std::filesystem::remove(folder_.Stored(3));
+  std::filesystem::remove(folder_.Working(3));
+  EXPECT_EQ(WriteCampaignReadme(request), 1);
+  EXPECT_FALSE(std::filesystem::exists(folder_.Readme()));
+  ASSERT_EQ(Run(2), 0);
+  EXPECT_EQ(WriteCampaignReadme(request), 0);
+  EXPECT_EQ(FileText(folder_.Readme()).rfind("# Campaign base6: complete\n", 0), 0U);
 }
 
 TEST_F(ShardRunOfBase6, RunsNothingAgainOnceComplete) {

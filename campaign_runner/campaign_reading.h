@@ -1,0 +1,40 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "campaign_runner/campaign_folder.h"
+#include "campaign_runner/campaign_runner.h"
+#include "campaign_runner/campaign_settings.h"
+#include "campaign_runner/campaign_survey.h"
+
+namespace varnok {
+
+struct TSettingsOrStatus {
+  std::optional<TCampaignSettings> Settings;
+  int Status = 0;  // when there are none: 1, no campaign or no file to read; 2, a bad one
+};
+
+// The settings of the campaign asked for, from its campaign.conf; the
+// failure written on standard error in one line.
+TSettingsOrStatus ReadSettings(const TCampaignRequest& request, const TCampaignFolder& folder,
+                               const std::string& name);
+
+// Which journal of each shard a survey reads.
+enum class TJournalsRead {
+  Freshest,  // the stored one or the working copy, whichever holds more (see FreshestJournals)
+  Stored,    // the stored one alone
+};
+
+struct TSurveyedCampaign {
+  std::optional<TCampaignSettings> Settings;
+  std::optional<TCampaignSurvey> Survey;
+  int Status = 0;  // when there is no survey (see TSettingsOrStatus, TSurveyRead)
+};
+
+// The settings of the campaign asked for and the survey of its journals; a
+// failure written on standard error in one line.
+TSurveyedCampaign SurveyTheCampaign(const TCampaignRequest& request, const TCampaignFolder& folder,
+                                    const std::string& name, TJournalsRead journals);
+
+}  // namespace varnok
