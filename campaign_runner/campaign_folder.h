@@ -56,6 +56,12 @@ TFreshestJournals FreshestJournals(const TCampaignFolder& folder, int shards);
 // The stored journal of each shard that has one, unpacked.
 TFreshestJournals StoredJournals(const TCampaignFolder& folder, int shards);
 
+// Holds the campaign's lock for the rest of this process: on the descriptor
+// inherited from a caller that holds it already (-1: none), or on work/lock
+// opened here (and work/ made). False, with the failure written in one line,
+// when it cannot be held (another run holds it).
+bool HoldCampaignLock(const TCampaignFolder& folder, const std::string& name, int inherited);
+
 // Whether a run on this machine holds the campaign's lock.
 bool RunUnderWay(const TCampaignFolder& folder);
 

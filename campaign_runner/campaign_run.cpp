@@ -48,34 +48,6 @@ void TakeTheLowestPriority() {
   setpriority(PRIO_PROCESS, 0, 19);
 }
 
-bool SameFile(int descriptor, const std::string& path) {
-  struct stat open {
-  }, named{};
-  return fstat(descriptor, &open) == 0 && stat(path.c_str(), &named) == 0 &&
-         open.st_dev == named.st_dev && open.st_ino == named.st_ino;
-}
-
-// Holds the campaign's lock for the run: on the descriptor inherited from a
-// caller that holds it already, or on the lock file opened here. An error of
-// one line, empty once held.
-std::string HoldTheLock(const TCampaignFolder& folder, const std::string& name, int inherited,
-                        int& held) {
-  if (inherited >= 0) {
-    if (!SameFile(inherited, folder.Lock())) {
-      return "descriptor " + std::to_string(inherited) + " is not open on " + folder.Lock();
-    }
-    held = inherited;
-  } else {
-    mkdir(folder.Work().c_str(), 0755);
-    held = open(folder.Lock().c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (held < 0) return folder.Lock() + " cannot be opened: " + std::strerror(errno);
-  }
-  if (flock(held, LOCK_EX | LOCK_NB) != 0) {
-    return "another run holds the campaign " + name + " (" + folder.Lock() + ")";
-  }
-  return {};
-}
-
 // VARNOK_CAMPAIGN_STORE_SECONDS: a whole number of seconds, 300 unless set.
 std::optional<double> StoreSeconds() {
   const char* text = std::getenv("VARNOK_CAMPAIGN_STORE_SECONDS");
@@ -112,12 +84,7 @@ int RunCampaignShards(const TCampaignRequest& request) {
     WriteFailureLine("VARNOK_CAMPAIGN_STORE_SECONDS is not a number of seconds");
     return 2;
   }
-  int lock = -1;
-  const std::string lockError = HoldTheLock(folder, name, request.LockDescriptor, lock);
-  if (!lockError.empty()) {
-    WriteFailureLine(lockError);
-    return 1;
-  }
+  if (!HoldCampaignLock(folder, name, request.LockDescriptor)) return 1;
   TakeTheLowestPriority();
   TShardRunRequest run;
   run.Settings = *settings.Settings;

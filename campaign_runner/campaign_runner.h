@@ -20,6 +20,7 @@ struct TCampaignRequest {
   // For a run: a descriptor open on the campaign's work/lock, inherited
   // from the caller that holds the lock (scripts/campaign); -1: open it here.
   int LockDescriptor = -1;
+  std::string TakeFrom;  // for a take-up: the folder of the journals run elsewhere
 };
 
 // Prints how far the campaign is (see StatusText), from the freshest journal
@@ -53,5 +54,16 @@ int RunCampaignShards(const TCampaignRequest& request);
 // only a complete campaign's README says "complete"), there is no such
 // campaign, or a file cannot be read or written; 2 as for the status.
 int WriteCampaignReadme(const TCampaignRequest& request);
+
+// Takes up the journals run elsewhere, in TakeFrom (see TakeUpJournals), a
+// sample of each walked again on Cores threads (default: every core this
+// process may use) at nice 19; VARNOK_TAKE_SAMPLE is the per cent of its tasks
+// (0 to 100, default 1; at least 3 tasks). The campaign must exist; its lock
+// is taken (or kept, on LockDescriptor). Answers the exit status: 0; 1 when a
+// journal or a log's rows were refused, another run holds the campaign, or a
+// file cannot be read or written; 2 for a bad campaign.conf, a TakeFrom that
+// is no folder or a bad VARNOK_TAKE_SAMPLE; 130, 143 or 129 when a stop
+// signal stopped the walks.
+int TakeUpCampaign(const TCampaignRequest& request);
 
 }  // namespace varnok

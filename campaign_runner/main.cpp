@@ -12,7 +12,8 @@ namespace {
 
 constexpr std::string_view Usage =
     "usage: varnok-campaign BASE [--power P] [--shards N] [--cores K]\n"
-    "                       (--status | --report | --run [--lock-fd D] | --readme)\n";
+    "                       (--status | --report | --run [--lock-fd D] | --readme |\n"
+    "                        --take FOLDER [--lock-fd D])\n";
 
 constexpr std::string_view Help =
     "The campaign runner: a complete search of varnok-cli --all --base BASE (--power\n"
@@ -35,6 +36,14 @@ constexpr std::string_view Help =
     "  --readme     writes the README of a complete campaign from its stored\n"
     "               journals and logs (a section \"## Notes\" kept); refused, with\n"
     "               status 1, while the campaign is not complete\n"
+    "  --take FOLDER  takes up the journals run elsewhere (partK.journal or\n"
+    "               partK.journal.xz) that hold tasks the stored one of shard K\n"
+    "               lacks: once whole, of shard K of the search, agreeing with the\n"
+    "               stored journals, and once a sample of their tasks walked again\n"
+    "               here ($VARNOK_TAKE_SAMPLE per cent, default 1, at least 3) matches\n"
+    "               their records; stored as the union with the stored one. Any\n"
+    "               other is refused in one line. Adds the folder's job-log rows of\n"
+    "               those shards and its processor-time rows, each checked.\n"
     "  --lock-fd D  the descriptor D, open on the campaign's work/lock, holds the\n"
     "               lock (as scripts/campaign passes it); else the run takes it\n"
     "  --shards N   the campaign's shards, checked against its campaign.conf\n"
@@ -43,9 +52,11 @@ constexpr std::string_view Help =
     "               this machine's last run, else every core this process may use)\n"
     "\n"
     "Exit status: 0 when the status was printed, every shard is complete or the\n"
-    "README written; 1 when there is no such campaign, another run holds it, a\n"
+    "README written or the journals taken up; 1 when there is no such campaign, another run holds "
+    "it, a\n"
     "file cannot be read or written, the journals do not merge, or (--readme) the\n"
-    "campaign is not complete; 2 for bad arguments, a bad\n"
+    "campaign is not complete, or a journal or a log's rows were refused (--take); 2 for bad "
+    "arguments, a bad\n"
     "campaign.conf, a damaged journal, or journals of another search or of fewer\n"
     "widths; 130, 143 or 129 when a run was stopped by SIGINT, SIGTERM or SIGHUP.\n";
 
@@ -61,7 +72,7 @@ int main(int argc, char** argv) {
   const char* campaigns = std::getenv("VARNOK_CAMPAIGNS");
   request.Campaigns = campaigns != nullptr && *campaigns != '\0' ? campaigns : "campaigns";
   std::optional<int> base;
-  enum class TMode { None, Status, Report, Run, Readme } mode = TMode::None;
+  enum class TMode { None, Status, Report, Run, Readme, Take } mode = TMode::None;
   for (int i = 1; i < argc; ++i) {
     const std::string_view argument = argv[i];
     if (argument == "-h" || argument == "--help") {
@@ -77,6 +88,12 @@ int main(int argc, char** argv) {
     if (asked != TMode::None) {
       if (mode != TMode::None) return UsageError();
       mode = asked;
+      continue;
+    }
+    if (argument == "--take") {
+      if (mode != TMode::None || i + 1 >= argc) return UsageError();
+      mode = TMode::Take;
+      request.TakeFrom = argv[++i];
       continue;
     }
     if (argument == "--power" || argument == "--shards" || argument == "--cores" ||
@@ -95,10 +112,11 @@ int main(int argc, char** argv) {
     if (!base) return UsageError();
   }
   if (!base || mode == TMode::None) return UsageError();
-  if (request.LockDescriptor >= 0 && mode != TMode::Run) return UsageError();
+  if (request.LockDescriptor >= 0 && mode != TMode::Run && mode != TMode::Take) return UsageError();
   request.Base = *base;
   if (mode == TMode::Run) return varnok::RunCampaignShards(request);
   if (mode == TMode::Readme) return varnok::WriteCampaignReadme(request);
+  if (mode == TMode::Take) return varnok::TakeUpCampaign(request);
   request.Brief = mode == TMode::Report;
   return varnok::PrintCampaignStatus(request);
 }

@@ -5,6 +5,7 @@
 
 #include "campaign_runner/campaign_folder.h"
 #include "campaign_runner/file_replace.h"
+#include "campaign_runner/log_text.h"
 
 namespace varnok {
 
@@ -12,11 +13,7 @@ std::string TRunLog::Store() const {
   const std::optional<std::string> current = LogText(path_);
   if (!current) return path_ + " cannot be read";
   std::set<std::string_view> present;
-  for (std::string_view rest = *current; !rest.empty();) {
-    const std::size_t end = rest.find('\n');
-    present.insert(rest.substr(0, end));
-    rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
-  }
+  for (const std::string_view row : TextLines(*current)) present.insert(row);
   std::string text = *current;
   if (!text.empty() && text.back() != '\n') text += '\n';
   if (text.empty()) text = header_ + "\n";

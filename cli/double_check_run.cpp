@@ -29,64 +29,37 @@ std::string SearchText(const TJournalSearch& search) {
          ", widths " + WidthsText(search);
 }
 
-std::string TaskText(const TRecordedTask& task, const TJournalSearch& search) {
-  return "task " + std::to_string(task.Record.Index) + " (" + task.Record.Key + ") of shard " +
-         std::to_string(task.Shard) + "/" + std::to_string(search.ShardCount) + ", in " + task.Path;
-}
-
-// The drawn tasks walked again, each compared with its record as it ends.
+// What the walk found, in the lines the double-check prints.
 class TDoubleCheck {
  public:
-  explicit TDoubleCheck(const TDrawnTasks& drawn) : drawn_(drawn) {
-    for (std::size_t place = 0; place < drawn.Drawn.size(); ++place) {
-      placeOf_.emplace(drawn.Drawn[place].Record.Index, place);
-      selected_.push_back(drawn.Drawn[place].Record.Index);
-    }
-  }
+  explicit TDoubleCheck(const TDrawnTasks& drawn) : drawn_(drawn) {}
 
   // False when a stop signal cut it short.
   bool Run(unsigned jobs) {
-    const TSearchScope scope{drawn_.Search.Base, drawn_.Search.FixedPower, drawn_.Search.LastWidth,
-                             drawn_.Search.FirstWidth};
-    const auto onTask = [this](std::size_t index, const std::vector<std::string>& numbers,
-                               std::uint64_t choices) { Compare(index, numbers, choices); };
-    return RunTasks(scope, ListTasks(scope), selected_, jobs, StopSignal(), onTask).Completed;
+    walked_ = WalkDrawnTasks(drawn_, jobs, StopSignal());
+    return walked_.Completed;
   }
 
   void PrintMismatches() const {
-    for (const auto& [index, line] : mismatches_) StandardOutput().WriteLine(line);
+    for (const auto& [index, line] : walked_.Mismatches) StandardOutput().WriteLine(line);
   }
 
   std::string Summary() const {
-    const std::string checked = std::to_string(checked_);
-    if (!mismatches_.empty()) {
-      return std::to_string(mismatches_.size()) + " of " + checked +
+    const std::string checked = std::to_string(walked_.Checked);
+    if (!walked_.Mismatches.empty()) {
+      return std::to_string(walked_.Mismatches.size()) + " of " + checked +
              " tasks walked again do not match their records";
     }
-    return checked + " tasks walked again match their records, " + std::to_string(byFingerprint_) +
-           " of them by the fingerprint of their walk too";
+    return checked + " tasks walked again match their records, " +
+           std::to_string(walked_.ByFingerprint) + " of them by the fingerprint of their walk too";
   }
 
-  std::size_t Checked() const { return checked_; }
-  bool Matched() const { return mismatches_.empty(); }
+  std::size_t Checked() const { return walked_.Checked; }
+  bool Matched() const { return walked_.Mismatches.empty(); }
 
  private:
-  void Compare(std::size_t index, const std::vector<std::string>& numbers, std::uint64_t choices) {
-    const TRecordedTask& task = drawn_.Drawn[placeOf_.at(index)];
-    const TWalkFingerprint walk{WalkVersion, choices};
-    const std::string mismatch = RecordMismatch(task.Record, numbers, walk);
-    if (!mismatch.empty())
-      mismatches_.emplace(index, TaskText(task, drawn_.Search) + ": " + mismatch);
-    if (ComparesFingerprint(task.Record, walk)) ++byFingerprint_;
-    ++checked_;
-  }
-
   const TDrawnTasks& drawn_;
-  std::map<std::size_t, std::size_t> placeOf_;  // task index → place in the draw
-  std::vector<std::size_t> selected_;
-  std::map<std::size_t, std::string> mismatches_;  // by task index
-  std::size_t checked_ = 0;
-  std::size_t byFingerprint_ = 0;
+  TWalkedAgain walked_;
 };
 
 }  // namespace

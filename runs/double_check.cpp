@@ -5,6 +5,8 @@
 #include <numeric>
 #include <random>
 
+#include "power_sums/power_sums.h"
+
 namespace varnok {
 
 namespace {
@@ -32,6 +34,11 @@ std::map<std::size_t, TRecordedTask> FirstRecords(std::span<const TParsedJournal
   return records;
 }
 
+std::string TaskText(const TRecordedTask& task, const TJournalSearch& search) {
+  return "task " + std::to_string(task.Record.Index) + " (" + task.Record.Key + ") of shard " +
+         std::to_string(task.Shard) + "/" + std::to_string(search.ShardCount) + ", in " + task.Path;
+}
+
 }  // namespace
 
 std::vector<std::size_t> DrawSample(std::size_t population, std::size_t count, std::uint64_t seed) {
@@ -53,9 +60,13 @@ std::vector<std::size_t> DrawSample(std::size_t population, std::size_t count, s
 TDrawnTasks DrawRecordedTasks(std::span<const TNamedJournal> journals,
                               const TTasksOfSearch& tasksOf, std::size_t count,
                               std::uint64_t seed) {
-  TDrawnTasks drawn;
   // Each journal parsed once, for its records and for the merge.
-  std::vector<TParsedJournal> parsed = ParseJournals(journals);
+  return DrawParsedTasks(ParseJournals(journals), tasksOf, count, seed);
+}
+
+TDrawnTasks DrawParsedTasks(std::vector<TParsedJournal> parsed, const TTasksOfSearch& tasksOf,
+                            std::size_t count, std::uint64_t seed) {
+  TDrawnTasks drawn;
   std::map<std::size_t, TRecordedTask> records = FirstRecords(parsed);
   const TMerged merged = MergeParsedJournals(std::move(parsed), tasksOf);
   if (merged.State == TMergeState::Refused) {
@@ -92,6 +103,31 @@ std::string RecordMismatch(const TTaskRecord& record, const std::vector<std::str
             ", found " + WalkText(walk);
   }
   return text;
+}
+
+TWalkedAgain WalkDrawnTasks(const TDrawnTasks& drawn, unsigned jobs,
+                            const std::atomic<bool>& stop) {
+  std::map<std::size_t, std::size_t> placeOf;  // task index → place in the draw
+  std::vector<std::size_t> selected;
+  for (std::size_t place = 0; place < drawn.Drawn.size(); ++place) {
+    placeOf.emplace(drawn.Drawn[place].Record.Index, place);
+    selected.push_back(drawn.Drawn[place].Record.Index);
+  }
+  TWalkedAgain walked;
+  const auto compare = [&](std::size_t index, const std::vector<std::string>& numbers,
+                           std::uint64_t choices) {
+    const TRecordedTask& task = drawn.Drawn[placeOf.at(index)];
+    const TWalkFingerprint walk{WalkVersion, choices};
+    const std::string mismatch = RecordMismatch(task.Record, numbers, walk);
+    if (!mismatch.empty())
+      walked.Mismatches.emplace(index, TaskText(task, drawn.Search) + ": " + mismatch);
+    if (ComparesFingerprint(task.Record, walk)) ++walked.ByFingerprint;
+    ++walked.Checked;
+  };
+  const TSearchScope scope{drawn.Search.Base, drawn.Search.FixedPower, drawn.Search.LastWidth,
+                           drawn.Search.FirstWidth};
+  walked.Completed = RunTasks(scope, ListTasks(scope), selected, jobs, stop, compare).Completed;
+  return walked;
 }
 
 }  // namespace varnok

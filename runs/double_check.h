@@ -1,7 +1,9 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <span>
 #include <string>
 #include <vector>
@@ -36,6 +38,10 @@ struct TDrawnTasks {
 TDrawnTasks DrawRecordedTasks(std::span<const TNamedJournal> journals,
                               const TTasksOfSearch& tasksOf, std::size_t count, std::uint64_t seed);
 
+// The same of journals parsed already.
+TDrawnTasks DrawParsedTasks(std::vector<TParsedJournal> journals, const TTasksOfSearch& tasksOf,
+                            std::size_t count, std::uint64_t seed);
+
 // `count` of the numbers 0 to population - 1, each once, in increasing
 // order, drawn by a partial Fisher-Yates shuffle from a 64-bit Mersenne
 // twister started with the seed.
@@ -50,5 +56,19 @@ std::string RecordMismatch(const TTaskRecord& record, const std::vector<std::str
 
 // Whether the record's fingerprint is compared with one of this walk.
 bool ComparesFingerprint(const TTaskRecord& record, const TWalkFingerprint& walk);
+
+// What walking the drawn tasks again found.
+struct TWalkedAgain {
+  bool Completed = false;         // false when `stop` cut it short
+  std::size_t Checked = 0;        // the tasks walked and compared
+  std::size_t ByFingerprint = 0;  // of them, those compared by their fingerprint too
+  // For each task that does not match its record, by task index: "task 17
+  // (9:4:2) of shard 2/4, in part2.journal: recorded ..., found ...".
+  std::map<std::size_t, std::string> Mismatches;
+};
+
+// Walks the drawn tasks again on `jobs` threads and compares each with its
+// record as it ends.
+TWalkedAgain WalkDrawnTasks(const TDrawnTasks& drawn, unsigned jobs, const std::atomic<bool>& stop);
 
 }  // namespace varnok

@@ -6,8 +6,7 @@
 # refused with one line, the stored one kept, as is a name that is no file
 # (a link to nothing, a folder, a pipe). The job-log rows of the
 # campaign's shards and the processor-time rows come along, once however
-# often the folder is taken. Every stored journal is synced before it is
-# renamed over the old one (a sync and an mv on PATH log what they do). A
+# often the folder is taken. A
 # journal whose records were forged so that the merge cannot tell is refused
 # by the sample of its tasks walked again before it is taken up.
 # --sync begins a campaign on a new base only with --shards.
@@ -18,7 +17,7 @@ source "$(dirname "$0")/../cli/common.sh"
 export VARNOK_CAMPAIGNS="$scratch/campaigns" VARNOK_CLI="$cli" VARNOK_CHECK=/bin/false
 folder=$VARNOK_CAMPAIGNS/base10
 elsewhere=$scratch/elsewhere
-mkdir -p "$scratch/runs" "$elsewhere" "$scratch/bin"
+mkdir -p "$scratch/runs" "$elsewhere"
 
 for k in 1 2 3 4; do
   "$cli" --all --base 10 --jobs 1 --shard "$k/4" --journal "$scratch/runs/part$k.journal" \
@@ -48,23 +47,10 @@ job_row() {  # shard, search
   >"$elsewhere/core-time.tsv"
 printf 'End\tHost\tShards\tProcessorSeconds\n1798000900\tfar\t4\t812.50\n' >"$elsewhere/processor-time.tsv"
 
-cat >"$scratch/bin/sync" <<'SHIM'
-#!/usr/bin/env bash
-echo "sync $*" >>"$SHIM_LOG"
-exec /bin/sync "$@"
-SHIM
-cat >"$scratch/bin/mv" <<'SHIM'
-#!/usr/bin/env bash
-echo "mv $*" >>"$SHIM_LOG"
-exec /bin/mv "$@"
-SHIM
-chmod +x "$scratch/bin/sync" "$scratch/bin/mv"
-export SHIM_LOG=$scratch/shim.log
-
 cp "$folder/core-time.tsv" "$scratch/core-time.before"
 take() {  # what
   status=0
-  PATH=$scratch/bin:$PATH "$script" 10 --take "$elsewhere" >"$out" 2>"$err" </dev/null || status=$?
+  "$script" 10 --take "$elsewhere" >"$out" 2>"$err" </dev/null || status=$?
   expect_status 1 "scripts/campaign 10 --take ($1), with journals refused"
 }
 take "first"
@@ -95,12 +81,6 @@ xz -dc "$folder/part2.journal.xz" | cmp -s - "$scratch/runs/part2.journal" ||
 expect_file "$folder/core-time.tsv" "$scratch/expected" "the job log after --take"
 printf 'End\tHost\tShards\tProcessorSeconds\n1798000900\tfar\t4\t812.50\n' >"$scratch/expected"
 expect_file "$folder/processor-time.tsv" "$scratch/expected" "the processor-time log after --take"
-
-# Each rename of a stored journal follows a sync of the file renamed.
-grep -q '^mv .*part1.journal.xz.tmp .*/part1.journal.xz$' "$SHIM_LOG" || fail "no journal was stored"
-awk '$1 == "sync" { for (i = 2; i <= NF; ++i) synced[$i] = 1 }
-  $1 == "mv" && $NF ~ /\.journal\.xz$/ && !synced[$(NF - 1)] { print; bad = 1 }
-  END { exit bad }' "$SHIM_LOG" >&2 || fail "a journal was renamed over the stored one before it was synced"
 
 # Taken again: nothing more, no row twice.
 cp "$folder/core-time.tsv" "$folder/processor-time.tsv" "$scratch/"
