@@ -66,4 +66,14 @@ int WriteCampaignReadme(const TCampaignRequest& request);
 // signal stopped the walks.
 int TakeUpCampaign(const TCampaignRequest& request);
 
+// Finishes a complete campaign from its stored journals: the list in decimal
+// and in base-B digits, each checked by the program VARNOK_CHECK names
+// (digit_power_check), stored as numbers.txt and digits.txt, each whole, and
+// the README (see WriteCampaignReadme). A stop signal during it writes
+// nothing more: the program ends by it once the step under way is done.
+// Answers the exit status: 0; 1 when the stored journals are not complete,
+// the list fails its check, or a file cannot be written; 2 for a bad
+// campaign.conf, a damaged journal or no VARNOK_CHECK.
+int FinishCampaign(const TCampaignRequest& request);
+
 }  // namespace varnok

@@ -5,15 +5,18 @@
 #include <string>
 #include <string_view>
 
+#include <unistd.h>
+
 #include "campaign_runner/campaign_runner.h"
 #include "campaign_runner/campaign_settings.h"
+#include "cli/stop_signal.h"
 
 namespace {
 
 constexpr std::string_view Usage =
     "usage: varnok-campaign BASE [--power P] [--shards N] [--cores K]\n"
     "                       (--status | --report | --run [--lock-fd D] | --readme |\n"
-    "                        --take FOLDER [--lock-fd D])\n";
+    "                        --finish | --take FOLDER [--lock-fd D])\n";
 
 constexpr std::string_view Help =
     "The campaign runner: a complete search of varnok-cli --all --base BASE (--power\n"
@@ -36,6 +39,9 @@ constexpr std::string_view Help =
     "  --readme     writes the README of a complete campaign from its stored\n"
     "               journals and logs (a section \"## Notes\" kept); refused, with\n"
     "               status 1, while the campaign is not complete\n"
+    "  --finish     of a complete campaign: the list, in decimal and in digits,\n"
+    "               each checked by $VARNOK_CHECK (digit_power_check), stored as\n"
+    "               numbers.txt and digits.txt, and the README\n"
     "  --take FOLDER  takes up the journals run elsewhere (partK.journal or\n"
     "               partK.journal.xz) that hold tasks the stored one of shard K\n"
     "               lacks: once whole, of shard K of the search, agreeing with the\n"
@@ -72,7 +78,7 @@ int main(int argc, char** argv) {
   const char* campaigns = std::getenv("VARNOK_CAMPAIGNS");
   request.Campaigns = campaigns != nullptr && *campaigns != '\0' ? campaigns : "campaigns";
   std::optional<int> base;
-  enum class TMode { None, Status, Report, Run, Readme, Take } mode = TMode::None;
+  enum class TMode { None, Status, Report, Run, Readme, Finish, Take } mode = TMode::None;
   for (int i = 1; i < argc; ++i) {
     const std::string_view argument = argv[i];
     if (argument == "-h" || argument == "--help") {
@@ -84,6 +90,7 @@ int main(int argc, char** argv) {
                         : argument == "--report" ? TMode::Report
                         : argument == "--run"    ? TMode::Run
                         : argument == "--readme" ? TMode::Readme
+                        : argument == "--finish" ? TMode::Finish
                                                  : TMode::None;
     if (asked != TMode::None) {
       if (mode != TMode::None) return UsageError();
@@ -117,6 +124,13 @@ int main(int argc, char** argv) {
   if (mode == TMode::Run) return varnok::RunCampaignShards(request);
   if (mode == TMode::Readme) return varnok::WriteCampaignReadme(request);
   if (mode == TMode::Take) return varnok::TakeUpCampaign(request);
+  if (mode == TMode::Finish) {
+    // A session of its own: a terminal's Ctrl-C reaches the caller, which passes it on once.
+    setsid();
+    const int status = varnok::FinishCampaign(request);
+    if (status > 128) varnok::EndByStopSignal();
+    return status;
+  }
   request.Brief = mode == TMode::Report;
   return varnok::PrintCampaignStatus(request);
 }

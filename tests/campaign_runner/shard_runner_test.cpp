@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -94,6 +95,32 @@ TEST_F(ShardRunOfBase6, WritesTheReadmeOnlyOnceComplete) {
   ASSERT_EQ(Run(2), 0);
   EXPECT_EQ(WriteCampaignReadme(request), 0);
   EXPECT_EQ(FileText(folder_.Readme()).rfind("# Campaign base6: complete\n", 0), 0U);
+}
+
+TEST_F(ShardRunOfBase6, FinishesOnlyWithTheListChecked) {
+  WriteFileText(folder_.Conf(), "base=6\npower=width\nshards=3\n");
+  TCampaignRequest request;
+  request.Campaigns = scratch_.Path();
+  request.Base = 6;
+  ASSERT_EQ(Run(2), 0);
+  const std::string numbers = folder_.Path() + "/numbers.txt";
+  setenv("VARNOK_CHECK", "/bin/false", 1);
+  EXPECT_EQ(FinishCampaign(request), 1);
+  EXPECT_FALSE(std::filesystem::exists(numbers));
+  EXPECT_FALSE(std::filesystem::exists(folder_.Readme()));
+  setenv("VARNOK_CHECK", "/bin/true", 1);
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(FinishCampaign(request), 0);
+  const std::vector<std::string> found = StoredSurvey().Survey->Numbers;
+  EXPECT_EQ(testing::internal::GetCapturedStdout(),
+            "campaign base6 is complete: " + std::to_string(found.size()) +
+                " numbers, each checked; " + folder_.Readme() + "\n");
+  std::string whole;
+  for (const std::string& number : found) whole += number + "\n";
+  EXPECT_EQ(FileText(numbers), whole);
+  EXPECT_TRUE(std::filesystem::exists(folder_.Path() + "/digits.txt"));
+  EXPECT_TRUE(std::filesystem::exists(folder_.Readme()));
+  unsetenv("VARNOK_CHECK");
 }
 
 TEST_F(ShardRunOfBase6, RunsNothingAgainOnceComplete) {
