@@ -37,4 +37,10 @@ struct TSurveyedCampaign {
 TSurveyedCampaign SurveyTheCampaign(const TCampaignRequest& request, const TCampaignFolder& folder,
                                     const std::string& name, TJournalsRead journals);
 
+// Prints the status of the campaign asked for (Brief: the runner's report
+// of its progress and time, see StatusText) and answers the survey it told;
+// nullopt, with the failure written in one line and `status` set, when it
+// cannot be told.
+std::optional<TCampaignSurvey> TellStatus(const TCampaignRequest& request, int& status);
+
 }  // namespace varnok

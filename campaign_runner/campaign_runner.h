@@ -31,20 +31,29 @@ struct TCampaignRequest {
 // failure is one line on standard error.
 int PrintCampaignStatus(const TCampaignRequest& request);
 
-// Runs the campaign's shards that have tasks left on this machine, Cores at
-// a time (default: every core this process may use), each on one thread, at
-// the lowest priority, in a session of its own whose autogroup is at the
-// lowest priority too; stores their journals every
+// Brings the stored journals and the working copies together (see
+// SyncJournals), then runs the campaign's shards that have tasks left on
+// this machine, Cores at a time (default: every core this process may use),
+// each on one thread, at the lowest priority, in a session of its own whose
+// autogroup is at the lowest priority too; stores their journals every
 // VARNOK_CAMPAIGN_STORE_SECONDS (default 300) and at the end, and logs
-// their processor time and runs (see RunShards). The campaign must exist;
-// its lock is taken (or kept, on LockDescriptor) for the run. A SIGINT,
-// SIGTERM or SIGHUP, or the end of the process that started this one, stops
-// every shard at its next check; once the journals are stored the program
-// ends by that signal (130, 143, 129; 143 for the end of the parent).
-// Answers the exit status otherwise: 0 when every shard is complete; 1 when
-// another run holds the campaign, or a file cannot be read or written; 2 for
-// a bad campaign.conf or a working journal of another search.
+// their processor time and runs (see RunShards); then tells the progress
+// and time, and finishes a campaign that is complete (see FinishCampaign).
+// The campaign must exist; its lock is taken (or kept, on LockDescriptor)
+// for the run. A SIGINT, SIGTERM or SIGHUP, or the end of the process that
+// started this one, stops every shard at its next check; once the journals
+// are stored the program ends by that signal (130, 143, 129; 143 for the end
+// of the parent). Answers the exit status otherwise: 0 when the campaign is
+// complete and finished; 1 when a shard is not complete, another run holds
+// the campaign, a file cannot be read or written, or the finish fails; 2 for
+// a bad campaign.conf or a damaged journal.
 int RunCampaignShards(const TCampaignRequest& request);
+
+// The same without running a shard: the journals brought together, the
+// progress and time told, and a complete campaign finished; 0 when stored
+// (finished or not complete), else as above. For the shards run under other
+// job runners, before and after they run.
+int SyncCampaign(const TCampaignRequest& request);
 
 // Writes the README of a complete campaign from its stored journals (every
 // task of every shard, of the campaign's search and its widths 1 to the

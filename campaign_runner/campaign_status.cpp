@@ -13,20 +13,22 @@
 
 namespace varnok {
 
-int PrintCampaignStatus(const TCampaignRequest& request) {
+std::optional<TCampaignSurvey> TellStatus(const TCampaignRequest& request, int& status) {
   const std::string name = CampaignName(request.Base, request.FixedPower);
   const TCampaignFolder folder(request.Campaigns, name);
   TSurveyedCampaign survey = SurveyTheCampaign(request, folder, name, TJournalsRead::Freshest);
-  if (!survey.Survey) return survey.Status;
+  status = survey.Status;
+  if (!survey.Survey) return std::nullopt;
+  status = 1;
   const std::optional<std::string> processorLog = LogText(folder.ProcessorLog());
   const std::optional<std::string> jobLog = LogText(folder.JobLog());
   if (!processorLog || !jobLog) {
     WriteFailureLine((processorLog ? folder.JobLog() : folder.ProcessorLog()) + " cannot be read");
-    return 1;
+    return std::nullopt;
   }
   TStatusFacts facts;
   facts.Name = name;
-  facts.Survey = std::move(*survey.Survey);
+  facts.Survey = *survey.Survey;
   facts.Times = ReadRunTimes(*processorLog, *jobLog);
   facts.Cores = request.Cores.value_or(LastRunCores(folder).value_or(UsableCpus()));
   facts.RunUnderWay = RunUnderWay(folder);
@@ -34,9 +36,16 @@ int PrintCampaignStatus(const TCampaignRequest& request) {
   const std::string text = StatusText(facts);
   if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() || std::fflush(stdout) != 0) {
     WriteFailureLine("the status cannot be written");
-    return 1;
+    return std::nullopt;
   }
-  return 0;
+  status = 0;
+  return survey.Survey;
+}
+
+int PrintCampaignStatus(const TCampaignRequest& request) {
+  int status = 0;
+  TellStatus(request, status);
+  return status;
 }
 
 }  // namespace varnok

@@ -15,8 +15,9 @@ namespace {
 
 constexpr std::string_view Usage =
     "usage: varnok-campaign BASE [--power P] [--shards N] [--cores K]\n"
-    "                       (--status | --report | --run [--lock-fd D] | --readme |\n"
-    "                        --finish | --take FOLDER [--lock-fd D])\n";
+    "                       (--status | --report | --run [--lock-fd D] |\n"
+    "                        --sync [--lock-fd D] | --take FOLDER [--lock-fd D] |\n"
+    "                        --readme | --finish)\n";
 
 constexpr std::string_view Help =
     "The campaign runner: a complete search of varnok-cli --all --base BASE (--power\n"
@@ -29,13 +30,15 @@ constexpr std::string_view Help =
     "               pace so far, and the numbers found\n"
     "  --report     the same without the numbers and without a word of a run under\n"
     "               way: a runner's report of the run it holds\n"
-    "  --run        runs the shards with tasks left, K at a time, each on one thread\n"
+    "  --run        brings the stored journals and the working copies together,\n"
+    "               runs the shards with tasks left, K at a time, each on one thread\n"
     "               at the lowest priority, in work/partK.journal; stores the\n"
     "               journals that grew, compressed, as partK.journal.xz every\n"
     "               $VARNOK_CAMPAIGN_STORE_SECONDS (default 300) and at the end, and\n"
     "               logs the processor time and the shard runs. Ctrl-C, SIGTERM,\n"
     "               SIGHUP or the end of the process that started it stops the\n"
     "               shards at their next check, stores, and ends by the signal.\n"
+    "               A complete campaign is then finished, as by --finish.\n"
     "  --readme     writes the README of a complete campaign from its stored\n"
     "               journals and logs (a section \"## Notes\" kept); refused, with\n"
     "               status 1, while the campaign is not complete\n"
@@ -50,6 +53,9 @@ constexpr std::string_view Help =
     "               their records; stored as the union with the stored one. Any\n"
     "               other is refused in one line. Adds the folder's job-log rows of\n"
     "               those shards and its processor-time rows, each checked.\n"
+    "  --sync       the same without running a shard: the stored journals and the\n"
+    "               working copies brought together (work/partK.cpu logged), the\n"
+    "               progress told, and a complete campaign finished\n"
     "  --lock-fd D  the descriptor D, open on the campaign's work/lock, holds the\n"
     "               lock (as scripts/campaign passes it); else the run takes it\n"
     "  --shards N   the campaign's shards, checked against its campaign.conf\n"
@@ -78,7 +84,7 @@ int main(int argc, char** argv) {
   const char* campaigns = std::getenv("VARNOK_CAMPAIGNS");
   request.Campaigns = campaigns != nullptr && *campaigns != '\0' ? campaigns : "campaigns";
   std::optional<int> base;
-  enum class TMode { None, Status, Report, Run, Readme, Finish, Take } mode = TMode::None;
+  enum class TMode { None, Status, Report, Run, Sync, Readme, Finish, Take } mode = TMode::None;
   for (int i = 1; i < argc; ++i) {
     const std::string_view argument = argv[i];
     if (argument == "-h" || argument == "--help") {
@@ -89,6 +95,7 @@ int main(int argc, char** argv) {
     const TMode asked = argument == "--status"   ? TMode::Status
                         : argument == "--report" ? TMode::Report
                         : argument == "--run"    ? TMode::Run
+                        : argument == "--sync"   ? TMode::Sync
                         : argument == "--readme" ? TMode::Readme
                         : argument == "--finish" ? TMode::Finish
                                                  : TMode::None;
@@ -119,9 +126,14 @@ int main(int argc, char** argv) {
     if (!base) return UsageError();
   }
   if (!base || mode == TMode::None) return UsageError();
-  if (request.LockDescriptor >= 0 && mode != TMode::Run && mode != TMode::Take) return UsageError();
+  const bool locks = mode == TMode::Run || mode == TMode::Sync || mode == TMode::Take;
+  if (request.LockDescriptor >= 0 && !locks) return UsageError();
   request.Base = *base;
   if (mode == TMode::Run) return varnok::RunCampaignShards(request);
+  if (mode == TMode::Sync) {
+    setsid();  // as for the finish
+    return varnok::SyncCampaign(request);
+  }
   if (mode == TMode::Readme) return varnok::WriteCampaignReadme(request);
   if (mode == TMode::Take) return varnok::TakeUpCampaign(request);
   if (mode == TMode::Finish) {
