@@ -4,6 +4,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "cli/checked_output.h"
@@ -31,19 +32,23 @@ std::string RunMethod2ForPower7(TCheckedOutput& results, std::FILE* status) {
 }
 
 // Starting the run clears the stop request, which must not take back a
-// Ctrl-C that came after the handler was installed.
+// Ctrl-C that came after the handler was installed. In a process of its
+// own: a stop signal is never taken back, and the tests after it would stop.
 TEST(ConsoleViewTest, CtrlCBeforeTheRunBeganStopsItAtItsFirstCheckpoint) {
-  InstallStopSignalHandler();
-  ASSERT_EQ(std::raise(SIGINT), 0);
-  ASSERT_TRUE(StopSignalled());
-
-  test::TTemporaryStream results;
-  test::TTemporaryStream status;
-  TCheckedOutput output(results.Stream());
-  EXPECT_EQ(RunMethod2ForPower7(output, status.Stream()), "stopped");
-  EXPECT_TRUE(EndsWith(results.Text(), "\nNo solutions\n")) << results.Text();
-  EXPECT_TRUE(EndsWith(status.Text(), " - Interrupted\n")) << status.Text();
-  EXPECT_TRUE(StopSignalled());
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        InstallStopSignalHandler();
+        if (std::raise(SIGINT) != 0 || !StopSignalled()) std::_Exit(1);
+        test::TTemporaryStream results;
+        test::TTemporaryStream status;
+        TCheckedOutput output(results.Stream());
+        if (RunMethod2ForPower7(output, status.Stream()) != "stopped") std::_Exit(2);
+        if (!EndsWith(results.Text(), "\nNo solutions\n")) std::_Exit(3);
+        if (!EndsWith(status.Text(), " - Interrupted\n")) std::_Exit(4);
+        std::_Exit(StopSignalled() ? 0 : 5);
+      },
+      testing::ExitedWithCode(0), "");
 }
 
 TEST(ConsoleViewTest, ResultsThatCannotBeWrittenStopTheRun) {
