@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cstring>
+#include <filesystem>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -11,6 +12,7 @@
 #include <unistd.h>
 
 #include "campaign_runner/failure_line.h"
+#include "campaign_runner/file_replace.h"
 #include "runs/journal_text.h"
 
 namespace varnok {
@@ -28,38 +30,30 @@ std::size_t Lines(const std::string& text) {
   return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
 }
 
-bool SameFile(int descriptor, const std::string& path) {
-  struct stat opened {};
-  struct stat named {};
-  return fstat(descriptor, &opened) == 0 && stat(path.c_str(), &named) == 0 &&
-         opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
-}
-
 }  // namespace
 
-// An error of one line, empty once the lock is held.
-static std::string LockProblem(const TCampaignFolder& folder, const std::string& name,
-                               int inherited) {
-  int held = inherited;
-  if (inherited >= 0) {
-    if (!SameFile(inherited, folder.Lock())) {
-      return "descriptor " + std::to_string(inherited) + " is not open on " + folder.Lock();
-    }
-  } else {
-    mkdir(folder.Work().c_str(), 0755);
-    held = open(folder.Lock().c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (held < 0) return folder.Lock() + " cannot be opened: " + std::strerror(errno);
+bool TakeHoldOfCampaign(const TCampaignFolder& folder, const std::string& name) {
+  std::error_code error;
+  std::filesystem::create_directories(folder.Work(), error);
+  const int held = open(folder.Lock().c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (held < 0) {
+    WriteFailureLine(folder.Lock() + " cannot be opened: " + std::strerror(errno));
+    return false;
   }
+  // The descriptor stays open, and the lock held, to the end of the process.
   if (flock(held, LOCK_EX | LOCK_NB) != 0) {
-    return "another run holds the campaign " + name + " (" + folder.Lock() + ")";
+    WriteFailureLine("another run holds the campaign " + name + " (" + folder.Lock() + ")");
+    return false;
   }
-  return {};  // the descriptor stays open, and the lock held, to the end
-}
-
-bool HoldCampaignLock(const TCampaignFolder& folder, const std::string& name, int inherited) {
-  const std::string problem = LockProblem(folder, name, inherited);
-  if (!problem.empty()) WriteFailureLine(problem);
-  return problem.empty();
+  for (const std::string& place : {folder.Path(), folder.Work()}) {
+    for (const auto& entry : std::filesystem::directory_iterator(place, error)) {
+      if (entry.path().extension() == ".tmp") std::filesystem::remove(entry.path(), error);
+    }
+  }
+  if (FileExists(folder.JobLog())) return true;
+  const std::string written = ReplaceFile(folder.JobLog(), JobLogHeader + "\n");
+  if (!written.empty()) WriteFailureLine(written);
+  return written.empty();
 }
 
 TFreshestJournals FreshestJournals(const TCampaignFolder& folder, int shards) {

@@ -17,6 +17,11 @@ namespace varnok {
 //   work/partK.journal     this machine's working copy of shard K's journal
 //   work/lock              held by the run that has the campaign
 //   work/cores             the cores of this machine's last run
+// The first lines of the two logs.
+inline const std::string JobLogHeader =
+    "Seq\tHost\tStarttime\tJobRuntime\tSend\tReceive\tExitval\tSignal\tCommand";
+inline const std::string ProcessorLogHeader = "End\tHost\tShards\tProcessorSeconds";
+
 class TCampaignFolder {
  public:
   TCampaignFolder(const std::string& campaigns, const std::string& name)
@@ -56,11 +61,12 @@ TFreshestJournals FreshestJournals(const TCampaignFolder& folder, int shards);
 // The stored journal of each shard that has one, unpacked.
 TFreshestJournals StoredJournals(const TCampaignFolder& folder, int shards);
 
-// Holds the campaign's lock for the rest of this process: on the descriptor
-// inherited from a caller that holds it already (-1: none), or on work/lock
-// opened here (and work/ made). False, with the failure written in one line,
-// when it cannot be held (another run holds it).
-bool HoldCampaignLock(const TCampaignFolder& folder, const std::string& name, int inherited);
+// Holds the campaign's lock (work/lock, work/ made) for the rest of this
+// process, then clears away the temporary files that a run cut short left
+// (*.tmp of the folder and of work/) and begins the job log (its header) of
+// a new campaign. False, with the failure written in one line, when another
+// run holds the campaign or the folder cannot be written.
+bool TakeHoldOfCampaign(const TCampaignFolder& folder, const std::string& name);
 
 // Whether a run on this machine holds the campaign's lock.
 bool RunUnderWay(const TCampaignFolder& folder);

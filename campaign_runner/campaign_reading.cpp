@@ -1,5 +1,11 @@
 #include "campaign_runner/campaign_reading.h"
 
+#include <cerrno>
+#include <filesystem>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "campaign_runner/failure_line.h"
 #include "runs/journal_file.h"
 
@@ -23,6 +29,38 @@ TSettingsOrStatus ReadSettings(const TCampaignRequest& request, const TCampaignF
     return {std::nullopt, 2};
   }
   return {read.Settings, 0};
+}
+
+TSettingsOrStatus BeginOrReadSettings(const TCampaignRequest& request,
+                                      const TCampaignFolder& folder, const std::string& name,
+                                      TBeginning begin) {
+  if (FileExists(folder.Conf()) || begin == TBeginning::Never) {
+    return ReadSettings(request, folder, name);
+  }
+  if (begin == TBeginning::WithShardsOnly && !request.Shards) {
+    WriteFailureLine("no campaign " + name + " in " + request.Campaigns +
+                     ": --sync begins one only with --shards N");
+    return {std::nullopt, 2};
+  }
+  const TCampaignSettings settings{request.Base, request.FixedPower, request.Shards.value_or(256)};
+  std::error_code error;
+  std::filesystem::create_directories(folder.Path(), error);
+  std::string written = folder.Conf() + ".XXXXXX";
+  const int descriptor = mkstemp(written.data());
+  if (descriptor < 0) {
+    WriteFailureLine(folder.Path() + " cannot be written");
+    return {std::nullopt, 1};
+  }
+  const bool whole = WriteWhole(descriptor, CampaignConfText(settings)) &&
+                     fchmod(descriptor, 0644) == 0 && fsync(descriptor) == 0;
+  close(descriptor);
+  const bool linked = whole && link(written.c_str(), folder.Conf().c_str()) == 0;
+  const bool taken = whole && !linked && errno == EEXIST;
+  unlink(written.c_str());
+  if (linked) return {settings, 0};
+  if (taken) return ReadSettings(request, folder, name);  // another start's, a moment before
+  WriteFailureLine(folder.Conf() + " cannot be written");
+  return {std::nullopt, 1};
 }
 
 TSurveyedCampaign SurveyTheCampaign(const TCampaignRequest& request, const TCampaignFolder& folder,

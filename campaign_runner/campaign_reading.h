@@ -20,6 +20,22 @@ struct TSettingsOrStatus {
 TSettingsOrStatus ReadSettings(const TCampaignRequest& request, const TCampaignFolder& folder,
                                const std::string& name);
 
+// How a command that finds no campaign.conf goes on.
+enum class TBeginning {
+  Never,              // no campaign: status 1
+  WithShardsOnly,     // begins one only when shards are asked for, else status 2
+  WithDefaultShards,  // begins one, of the shards asked for or 256
+};
+
+// The settings of the campaign asked for, a new campaign begun as `begin`
+// allows: its campaign.conf written whole under a name of its own and linked
+// in place only if no other start has made one meanwhile, so that a second
+// start at the same moment reads the first one's, and is refused in one line
+// when it asks for another cut.
+TSettingsOrStatus BeginOrReadSettings(const TCampaignRequest& request,
+                                      const TCampaignFolder& folder, const std::string& name,
+                                      TBeginning begin);
+
 // Which journal of each shard a survey reads.
 enum class TJournalsRead {
   Freshest,  // the stored one or the working copy, whichever holds more (see FreshestJournals)
@@ -36,6 +52,9 @@ struct TSurveyedCampaign {
 // failure written on standard error in one line.
 TSurveyedCampaign SurveyTheCampaign(const TCampaignRequest& request, const TCampaignFolder& folder,
                                     const std::string& name, TJournalsRead journals);
+
+// The sync of a campaign whose lock this process holds (see SyncCampaign).
+int SyncHeldCampaign(const TCampaignRequest& request, const TCampaignSettings& settings);
 
 // Prints the status of the campaign asked for (Brief: the runner's report
 // of its progress and time, see StatusText) and answers the survey it told;

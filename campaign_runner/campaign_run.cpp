@@ -110,14 +110,15 @@ int RunCampaignShards(const TCampaignRequest& request) {
   StopWithTheParent();
   const std::string name = CampaignName(request.Base, request.FixedPower);
   const TCampaignFolder folder(request.Campaigns, name);
-  const TSettingsOrStatus settings = ReadSettings(request, folder, name);
-  if (!settings.Settings) return settings.Status;
   const std::optional<double> storeSeconds = StoreSeconds();
   if (!storeSeconds) {
     WriteFailureLine("VARNOK_CAMPAIGN_STORE_SECONDS is not a number of seconds");
     return 2;
   }
-  if (!HoldCampaignLock(folder, name, request.LockDescriptor)) return 1;
+  const TSettingsOrStatus settings =
+      BeginOrReadSettings(request, folder, name, TBeginning::WithDefaultShards);
+  if (!settings.Settings) return settings.Status;
+  if (!TakeHoldOfCampaign(folder, name)) return 1;
   TakeTheLowestPriority();
   if (SyncJournals(folder, *settings.Settings, name) != 0) return 1;
   const TSurveyedCampaign surveyed =
@@ -150,16 +151,22 @@ int RunCampaignShards(const TCampaignRequest& request) {
   return ReportAndFinish(request, true);
 }
 
+int SyncHeldCampaign(const TCampaignRequest& request, const TCampaignSettings& settings) {
+  const std::string name = CampaignName(request.Base, request.FixedPower);
+  if (SyncJournals(TCampaignFolder(request.Campaigns, name), settings, name) != 0) return 1;
+  if (StopSignalled()) return EndByTheStop(request);
+  return ReportAndFinish(request, false);
+}
+
 int SyncCampaign(const TCampaignRequest& request) {
   InstallStopSignalHandler();
   const std::string name = CampaignName(request.Base, request.FixedPower);
   const TCampaignFolder folder(request.Campaigns, name);
-  const TSettingsOrStatus settings = ReadSettings(request, folder, name);
+  const TSettingsOrStatus settings =
+      BeginOrReadSettings(request, folder, name, TBeginning::WithShardsOnly);
   if (!settings.Settings) return settings.Status;
-  if (!HoldCampaignLock(folder, name, request.LockDescriptor)) return 1;
-  if (SyncJournals(folder, *settings.Settings, name) != 0) return 1;
-  if (StopSignalled()) return EndByTheStop(request);
-  return ReportAndFinish(request, false);
+  if (!TakeHoldOfCampaign(folder, name)) return 1;
+  return SyncHeldCampaign(request, *settings.Settings);
 }
 
 }  // namespace varnok

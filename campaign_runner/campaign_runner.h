@@ -17,9 +17,6 @@ struct TCampaignRequest {
   // Only the progress and the time, for a runner's own report of the run it
   // holds: no numbers, no word of a run under way.
   bool Brief = false;
-  // For a run: a descriptor open on the campaign's work/lock, inherited
-  // from the caller that holds the lock (scripts/campaign); -1: open it here.
-  int LockDescriptor = -1;
   std::string TakeFrom;  // for a take-up: the folder of the journals run elsewhere
 };
 
@@ -39,20 +36,20 @@ int PrintCampaignStatus(const TCampaignRequest& request);
 // VARNOK_CAMPAIGN_STORE_SECONDS (default 300) and at the end, and logs
 // their processor time and runs (see RunShards); then tells the progress
 // and time, and finishes a campaign that is complete (see FinishCampaign).
-// The campaign must exist; its lock is taken (or kept, on LockDescriptor)
-// for the run. A SIGINT, SIGTERM or SIGHUP, or the end of the process that
-// started this one, stops every shard at its next check; once the journals
-// are stored the program ends by that signal (130, 143, 129; 143 for the end
-// of the parent). Answers the exit status otherwise: 0 when the campaign is
-// complete and finished; 1 when a shard is not complete, another run holds
-// the campaign, a file cannot be read or written, or the finish fails; 2 for
-// a bad campaign.conf or a damaged journal.
+// A campaign not begun is begun, in the shards asked for or 256 (see
+// BeginOrReadSettings); its lock is taken for the run. A SIGINT, SIGTERM or SIGHUP, or the end of
+// the process that started this one, stops every shard at its next check; once the journals are
+// stored the program ends by that signal (130, 143, 129; 143 for the end of the parent). Answers
+// the exit status otherwise: 0 when the campaign is complete and finished; 1 when a shard is not
+// complete, another run holds the campaign, a file cannot be read or written, or the finish fails;
+// 2 for a bad campaign.conf or a damaged journal.
 int RunCampaignShards(const TCampaignRequest& request);
 
 // The same without running a shard: the journals brought together, the
 // progress and time told, and a complete campaign finished; 0 when stored
 // (finished or not complete), else as above. For the shards run under other
-// job runners, before and after they run.
+// job runners, before and after they run. It begins a campaign only when
+// shards are asked for (else status 2).
 int SyncCampaign(const TCampaignRequest& request);
 
 // Writes the README of a complete campaign from its stored journals (every
@@ -67,12 +64,12 @@ int WriteCampaignReadme(const TCampaignRequest& request);
 // Takes up the journals run elsewhere, in TakeFrom (see TakeUpJournals), a
 // sample of each walked again on Cores threads (default: every core this
 // process may use) at nice 19; VARNOK_TAKE_SAMPLE is the per cent of its tasks
-// (0 to 100, default 1; at least 3 tasks). The campaign must exist; its lock
-// is taken (or kept, on LockDescriptor). Answers the exit status: 0; 1 when a
-// journal or a log's rows were refused, another run holds the campaign, or a
-// file cannot be read or written; 2 for a bad campaign.conf, a TakeFrom that
-// is no folder or a bad VARNOK_TAKE_SAMPLE; 130, 143 or 129 when a stop
-// signal stopped the walks.
+// (0 to 100, default 1; at least 3 tasks); then goes on as SyncCampaign.
+// The campaign must exist; its lock is taken. Answers the exit status: 0; 1
+// when a journal or a log's rows were refused (after the sync), another run
+// holds the campaign, or a file cannot be read or written; 2 for a bad
+// campaign.conf, a TakeFrom that is no folder or a bad VARNOK_TAKE_SAMPLE;
+// 130, 143 or 129 when a stop signal stopped it.
 int TakeUpCampaign(const TCampaignRequest& request);
 
 // Finishes a complete campaign from its stored journals: the list in decimal

@@ -35,6 +35,20 @@ std::string SearchWords(int base, int fixedPower) {
   return fixedPower == 0 ? words : words + " --power " + std::to_string(fixedPower);
 }
 
+std::string CampaignConfText(const TCampaignSettings& settings) {
+  const std::string shards = std::to_string(settings.Shards);
+  return "# The search of this campaign and its cut into shards, read by scripts/campaign.\n"
+         "# Each shard K of " +
+         shards +
+         " runs, at the lowest priority, on one thread:\n"
+         "#   varnok-cli " +
+         SearchWords(settings.Base, settings.FixedPower) + " --jobs 1 --shard K/" + shards +
+         " --journal partK.journal\n"
+         "base=" +
+         std::to_string(settings.Base) + "\npower=" + PowerWord(settings.FixedPower) +
+         "\nshards=" + shards + "\n";
+}
+
 TSettingsRead ReadCampaignSettings(std::string_view text, const std::string& path, int base,
                                    int fixedPower, std::optional<int> shards) {
   TSettingsRead read;

@@ -31,6 +31,9 @@ std::string CampaignName(int base, int fixedPower);
 // the campaign's search, for messages.
 std::string SearchWords(int base, int fixedPower);
 
+// The text of a new campaign's campaign.conf.
+std::string CampaignConfText(const TCampaignSettings& settings);
+
 struct TSettingsRead {
   std::optional<TCampaignSettings> Settings;
   std::string Error;  // one line, when there are none

@@ -20,8 +20,6 @@ namespace varnok {
 
 namespace {
 
-constexpr const char* ProcessorHeader = "End\tHost\tShards\tProcessorSeconds";
-
 // "1m2.50s" as seconds; nullopt for anything else.
 std::optional<double> MinutesAndSeconds(std::string_view text) {
   const std::size_t m = text.find('m');
@@ -60,7 +58,7 @@ class TSync {
       : folder_(folder), settings_(settings), name_(name) {}
 
   int Run() {
-    if (!LogShardTimes()) return 1;
+    if (!LogShardTimes() || !AddJobLogOfParallel()) return 1;
     for (int shard = 1; shard <= settings_.Shards; ++shard) {
       if (!Sync(shard)) return 1;
     }
@@ -83,7 +81,7 @@ class TSync {
       }
     }
     std::sort(cpuFiles.begin(), cpuFiles.end());
-    TRunLog log(folder_.ProcessorLog(), ProcessorHeader);
+    TRunLog log(folder_.ProcessorLog(), ProcessorLogHeader);
     bool any = false;
     for (const std::string& path : cpuFiles) {
       const TFileText text = ReadWholeFile(path);
@@ -101,6 +99,28 @@ class TSync {
       }
     }
     for (const std::string& path : cpuFiles) std::remove(path.c_str());
+    return true;
+  }
+
+  // GNU parallel, in the recipe that runs the shards on other hosts, writes
+  // its job log in work/ (joblog.tsv), where no checkout, stash or pull of
+  // the repository replaces the file under it: its rows that core-time.tsv
+  // lacks are added, and the file removed (with joblog.tsv.added, the count
+  // of rows an earlier version added).
+  bool AddJobLogOfParallel() {
+    const std::string path = folder_.Work() + "/joblog.tsv";
+    if (!FileExists(path)) return true;
+    const TFileText text = ReadWholeFile(path);
+    if (!text.Contents) return Fail(text.Error);
+    // Its header, where it wrote one, is the log's own and stays out.
+    TRunLog log(folder_.JobLog(), JobLogHeader);
+    for (const std::string_view row : TextLines(*text.Contents)) {
+      if (row != JobLogHeader) log.Add(std::string(row));
+    }
+    const std::string stored = log.Store();
+    if (!stored.empty()) return Fail("the job log of the run could not be added: " + stored);
+    std::remove(path.c_str());
+    std::remove((path + ".added").c_str());
     return true;
   }
 

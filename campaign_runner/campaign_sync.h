@@ -21,7 +21,8 @@ std::vector<std::string> ShardTimeRows(std::string_view cpu, long long fileTime)
 
 // Brings the campaign's working copies (work/partK.journal) and its stored
 // journals together: logs the processor time of the shards run elsewhere
-// (work/partK.cpu, removed once logged), unpacks each stored journal that
+// (work/partK.cpu, removed once logged) and their runs in GNU parallel's job
+// log (work/joblog.tsv, the same), unpacks each stored journal that
 // holds more records than its working copy over it, checks that every
 // working journal begun is of its shard of the campaign's search (one of
 // another search is never stored), and stores each working journal that

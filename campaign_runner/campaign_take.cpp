@@ -47,8 +47,8 @@ int TakeUpCampaign(const TCampaignRequest& request) {
                      std::string(text) + "'");
     return 2;
   }
-  if (!HoldCampaignLock(folder, name, request.LockDescriptor)) return 1;
-  // The walks at the lowest priority; this process's session is the caller's.
+  if (!TakeHoldOfCampaign(folder, name)) return 1;
+  // The walks at the lowest priority.
   setpriority(PRIO_PROCESS, 0, 19);
   TTakeUpRequest take;
   take.Settings = *settings.Settings;
@@ -57,7 +57,11 @@ int TakeUpCampaign(const TCampaignRequest& request) {
   take.From = request.TakeFrom;
   take.Cores = request.Cores.value_or(UsableCpus());
   take.SamplePercent = *percent;
-  return TakeUpJournals(take);
+  const int taken = TakeUpJournals(take);
+  if (taken > 1) return taken;  // stopped, or a file that cannot be written
+  // Then on as a sync: a journal refused ends the run with 1 all the same.
+  const int synced = SyncHeldCampaign(request, *settings.Settings);
+  return synced != 0 ? synced : taken;
 }
 
 }  // namespace varnok

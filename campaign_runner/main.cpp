@@ -15,8 +15,7 @@ namespace {
 
 constexpr std::string_view Usage =
     "usage: varnok-campaign BASE [--power P] [--shards N] [--cores K]\n"
-    "                       (--status | --report | --run [--lock-fd D] |\n"
-    "                        --sync [--lock-fd D] | --take FOLDER [--lock-fd D] |\n"
+    "                       (--status | --report | --run | --sync | --take FOLDER |\n"
     "                        --readme | --finish)\n";
 
 constexpr std::string_view Help =
@@ -52,12 +51,11 @@ constexpr std::string_view Help =
     "               here ($VARNOK_TAKE_SAMPLE per cent, default 1, at least 3) matches\n"
     "               their records; stored as the union with the stored one. Any\n"
     "               other is refused in one line. Adds the folder's job-log rows of\n"
-    "               those shards and its processor-time rows, each checked.\n"
+    "               those shards and its processor-time rows, each checked; then\n"
+    "               goes on as --sync\n"
     "  --sync       the same without running a shard: the stored journals and the\n"
     "               working copies brought together (work/partK.cpu logged), the\n"
     "               progress told, and a complete campaign finished\n"
-    "  --lock-fd D  the descriptor D, open on the campaign's work/lock, holds the\n"
-    "               lock (as scripts/campaign passes it); else the run takes it\n"
     "  --shards N   the campaign's shards, checked against its campaign.conf\n"
     "  --cores K    the cores: of the run (default: every core this process may\n"
     "               use), or that the time left is told for (default: those of\n"
@@ -110,15 +108,13 @@ int main(int argc, char** argv) {
       request.TakeFrom = argv[++i];
       continue;
     }
-    if (argument == "--power" || argument == "--shards" || argument == "--cores" ||
-        argument == "--lock-fd") {
+    if (argument == "--power" || argument == "--shards" || argument == "--cores") {
       const std::optional<int> value =
           i + 1 < argc ? varnok::CampaignCount(argv[++i]) : std::nullopt;
       if (!value) return UsageError();
       if (argument == "--power") request.FixedPower = *value;
       if (argument == "--shards") request.Shards = *value;
       if (argument == "--cores") request.Cores = static_cast<unsigned>(*value);
-      if (argument == "--lock-fd") request.LockDescriptor = *value;
       continue;
     }
     if (base) return UsageError();
@@ -126,8 +122,6 @@ int main(int argc, char** argv) {
     if (!base) return UsageError();
   }
   if (!base || mode == TMode::None) return UsageError();
-  const bool locks = mode == TMode::Run || mode == TMode::Sync || mode == TMode::Take;
-  if (request.LockDescriptor >= 0 && !locks) return UsageError();
   request.Base = *base;
   if (mode == TMode::Run) return varnok::RunCampaignShards(request);
   if (mode == TMode::Sync) {
@@ -135,7 +129,10 @@ int main(int argc, char** argv) {
     return varnok::SyncCampaign(request);
   }
   if (mode == TMode::Readme) return varnok::WriteCampaignReadme(request);
-  if (mode == TMode::Take) return varnok::TakeUpCampaign(request);
+  if (mode == TMode::Take) {
+    setsid();  // as for the finish
+    return varnok::TakeUpCampaign(request);
+  }
   if (mode == TMode::Finish) {
     // A session of its own: a terminal's Ctrl-C reaches the caller, which passes it on once.
     setsid();

@@ -27,10 +27,6 @@ namespace varnok {
 
 namespace {
 
-constexpr const char* ProcessorHeader = "End\tHost\tShards\tProcessorSeconds";
-constexpr const char* JobHeader =
-    "Seq\tHost\tStarttime\tJobRuntime\tSend\tReceive\tExitval\tSignal\tCommand";
-
 double EpochSeconds() {
   using namespace std::chrono;
   return duration<double>(system_clock::now().time_since_epoch()).count();
@@ -68,8 +64,8 @@ class TShardsRun {
         scope_(CompleteSearch(request.Settings.Base, request.Settings.FixedPower)),
         tasks_(ListTasks(scope_)),
         described_(DescribeTasks(tasks_)),
-        processorLog_(folder_.ProcessorLog(), ProcessorHeader),
-        jobLog_(folder_.JobLog(), JobHeader),
+        processorLog_(folder_.ProcessorLog(), ProcessorLogHeader),
+        jobLog_(folder_.JobLog(), JobLogHeader),
         processorAtLastRow_(ProcessorSeconds()) {}
 
   int Run() {

@@ -25,8 +25,6 @@ namespace varnok {
 
 namespace {
 
-constexpr const char* ProcessorHeader = "End\tHost\tShards\tProcessorSeconds";
-
 // The journals of the folder: part*.journal, then part*.journal.xz, each in
 // the order of their names' bytes.
 std::vector<std::string> CandidatesIn(const std::string& from) {
@@ -277,7 +275,7 @@ class TTakeUp {
       return false;
     }
     const std::string header = kind == TLogKind::Processor
-                                   ? std::string(ProcessorHeader)
+                                   ? std::string(ProcessorLogHeader)
                                    : existing->substr(0, existing->find('\n'));
     const TRowsToAdd rows = RowsToAdd(*log, from, *existing, header, kind, wanted, EpochSeconds());
     if (!rows.Error.empty()) {
