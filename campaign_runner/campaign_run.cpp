@@ -20,7 +20,9 @@
 #include "campaign_runner/campaign_sync.h"
 #include "campaign_runner/failure_line.h"
 #include "campaign_runner/file_replace.h"
+#include "campaign_runner/lowest_priority.h"
 #include "campaign_runner/shard_runner.h"
+#include "campaign_runner/this_machine.h"
 #include "cli/stop_signal.h"
 #include "power_sums/power_sums.h"
 
@@ -36,21 +38,6 @@ void StopWithTheParent() {
   if (getppid() != parent) raise(SIGTERM);  // gone before it could be watched
 }
 
-// Nice 19 for this thread and every thread started after; where the kernel
-// shares the processor out by sessions (autogroups), nice ranks a process
-// only within its session, so a session of its own, at the lowest too.
-void TakeTheLowestPriority() {
-  if (setsid() >= 0) {
-    const int group = open("/proc/self/autogroup", O_WRONLY | O_CLOEXEC);
-    if (group >= 0) {
-      const bool written = write(group, "19", 2) == 2;
-      static_cast<void>(written);  // a kernel without autogroups: nice alone
-      close(group);
-    }
-  }
-  setpriority(PRIO_PROCESS, 0, 19);
-}
-
 // VARNOK_CAMPAIGN_STORE_SECONDS: a whole number of seconds, 300 unless set.
 std::optional<double> StoreSeconds() {
   const char* text = std::getenv("VARNOK_CAMPAIGN_STORE_SECONDS");
@@ -58,19 +45,6 @@ std::optional<double> StoreSeconds() {
   const std::optional<int> seconds = CampaignCount(text);
   if (!seconds) return std::nullopt;
   return *seconds;
-}
-
-// This machine's short name, as the logs name it: letters, digits, '.', '_' and '-'.
-std::string HostName() {
-  char name[256] = {};
-  if (gethostname(name, sizeof name - 1) != 0) return "localhost";
-  std::string host(name);
-  host = host.substr(0, host.find('.'));
-  const bool plain = !host.empty() && host.find_first_not_of(
-                                          "abcdefghijklmnopqrstuvwxyz"
-                                          "ABCDEFGHIJKLMNOPQRSTUVWXYZ"
-                                          "0123456789_-") == std::string::npos;
-  return plain ? host : "localhost";
 }
 
 // "SIGTERM" of a stop signal's exit status.
@@ -143,7 +117,7 @@ int RunCampaignShards(const TCampaignRequest& request) {
     run.Folder = &folder;
     run.Cores = cores;
     run.StoreSeconds = *storeSeconds;
-    run.Host = HostName();
+    run.Host = ShortHostName();
     const int status = RunShards(run);
     if (status != 0) return status;
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -71,6 +72,19 @@ int WriteCampaignReadme(const TCampaignRequest& request);
 // campaign.conf, a TakeFrom that is no folder or a bad VARNOK_TAKE_SAMPLE;
 // 130, 143 or 129 when a stop signal stopped it.
 int TakeUpCampaign(const TCampaignRequest& request);
+
+// Walks `tasks` of the tasks the stored journals record again, drawn at
+// random by a seed (VARNOK_DOUBLE_CHECK_SEED, else one drawn), on Cores
+// threads (default: every core this process may use) at the lowest priority
+// in a session of its own, compares each with its record, prints the report
+// and appends the record of the check (date, tasks, seed, result, program,
+// commit as VARNOK_COMMIT names it, machine, processor time, report) to the
+// campaign's double-checks.md, and the link to it to a README that lacks it.
+// Answers the exit status: 0 when every task matches; 1 when one does not, or
+// when the check fails of itself (a journal that cannot be read, a file that
+// cannot be written: nothing is recorded then); 2 for a bad campaign.conf;
+// 130, 143 or 129 when a stop signal stopped it (nothing recorded).
+int DoubleCheckCampaign(const TCampaignRequest& request, std::size_t tasks);
 
 // Finishes a complete campaign from its stored journals: the list in decimal
 // and in base-B digits, each checked by the program VARNOK_CHECK names

@@ -16,7 +16,7 @@ namespace {
 constexpr std::string_view Usage =
     "usage: varnok-campaign BASE [--power P] [--shards N] [--cores K]\n"
     "                       (--status | --report | --run | --sync | --take FOLDER |\n"
-    "                        --readme | --finish)\n";
+    "                        --double-check N | --readme | --finish)\n";
 
 constexpr std::string_view Help =
     "The campaign runner: a complete search of varnok-cli --all --base BASE (--power\n"
@@ -41,6 +41,11 @@ constexpr std::string_view Help =
     "  --readme     writes the README of a complete campaign from its stored\n"
     "               journals and logs (a section \"## Notes\" kept); refused, with\n"
     "               status 1, while the campaign is not complete\n"
+    "  --double-check N  walks N stored tasks again, drawn at random (the seed\n"
+    "               $VARNOK_DOUBLE_CHECK_SEED, else drawn and printed), on K threads\n"
+    "               at the lowest priority, compares each with its record, and\n"
+    "               appends the record of the check to double-checks.md (the commit\n"
+    "               as $VARNOK_COMMIT names it); exit 1 when a task does not match\n"
     "  --finish     of a complete campaign: the list, in decimal and in digits,\n"
     "               each checked by $VARNOK_CHECK (digit_power_check), stored as\n"
     "               numbers.txt and digits.txt, and the README\n"
@@ -82,7 +87,18 @@ int main(int argc, char** argv) {
   const char* campaigns = std::getenv("VARNOK_CAMPAIGNS");
   request.Campaigns = campaigns != nullptr && *campaigns != '\0' ? campaigns : "campaigns";
   std::optional<int> base;
-  enum class TMode { None, Status, Report, Run, Sync, Readme, Finish, Take } mode = TMode::None;
+  enum class TMode {
+    None,
+    Status,
+    Report,
+    Run,
+    Sync,
+    Readme,
+    Finish,
+    Take,
+    DoubleCheck
+  } mode = TMode::None;
+  std::size_t checks = 0;
   for (int i = 1; i < argc; ++i) {
     const std::string_view argument = argv[i];
     if (argument == "-h" || argument == "--help") {
@@ -100,6 +116,14 @@ int main(int argc, char** argv) {
     if (asked != TMode::None) {
       if (mode != TMode::None) return UsageError();
       mode = asked;
+      continue;
+    }
+    if (argument == "--double-check") {
+      const std::optional<int> count =
+          i + 1 < argc ? varnok::CampaignCount(argv[++i]) : std::nullopt;
+      if (mode != TMode::None || !count) return UsageError();
+      mode = TMode::DoubleCheck;
+      checks = static_cast<std::size_t>(*count);
       continue;
     }
     if (argument == "--take") {
@@ -133,6 +157,7 @@ int main(int argc, char** argv) {
     setsid();  // as for the finish
     return varnok::TakeUpCampaign(request);
   }
+  if (mode == TMode::DoubleCheck) return varnok::DoubleCheckCampaign(request, checks);
   if (mode == TMode::Finish) {
     // A session of its own: a terminal's Ctrl-C reaches the caller, which passes it on once.
     setsid();

@@ -15,6 +15,7 @@
 #include "campaign_runner/failure_line.h"
 #include "campaign_runner/file_replace.h"
 #include "campaign_runner/run_log.h"
+#include "campaign_runner/this_machine.h"
 #include "cli/stop_signal.h"
 #include "power_sums/power_sums.h"
 #include "runs/journal_file.h"
@@ -30,16 +31,6 @@ namespace {
 double EpochSeconds() {
   using namespace std::chrono;
   return duration<double>(system_clock::now().time_since_epoch()).count();
-}
-
-// The processor time of every thread of this process so far.
-double ProcessorSeconds() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  const auto seconds = [](const timeval& time) {
-    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) / 1e6;
-  };
-  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
 template <typename... TValues>
@@ -66,7 +57,7 @@ class TShardsRun {
         described_(DescribeTasks(tasks_)),
         processorLog_(folder_.ProcessorLog(), ProcessorLogHeader),
         jobLog_(folder_.JobLog(), JobLogHeader),
-        processorAtLastRow_(ProcessorSeconds()) {}
+        processorAtLastRow_(ProcessorSecondsSoFar()) {}
 
   int Run() {
     std::vector<std::thread> threads;
@@ -185,7 +176,7 @@ class TShardsRun {
       if (!StoreJournal(shard)) return;
     }
     for (const int shard : ended) LogShardRun(shard, begun[shard]);
-    const double processor = ProcessorSeconds();
+    const double processor = ProcessorSecondsSoFar();
     if (processor - processorAtLastRow_ >= (last ? 0.005 : 1)) {
       processorLog_.Add(Formatted("%.0f", EpochSeconds()) + "\t" + request_.Host + "\t" +
                         std::to_string(begun.size()) + "\t" +

@@ -1,7 +1,6 @@
 #include "cli/double_check_run.h"
 
 #include <map>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -16,18 +15,6 @@
 namespace varnok {
 
 namespace {
-
-std::uint64_t RandomSeed() {
-  std::random_device device;
-  const std::uint64_t high = device();
-  return ((high << 32) | device()) >> 1;  // 63 bits, as --seed takes them
-}
-
-std::string SearchText(const TJournalSearch& search) {
-  return "base " + std::to_string(search.Base) + ", power = " +
-         (search.FixedPower == 0 ? std::string("width") : std::to_string(search.FixedPower)) +
-         ", widths " + WidthsText(search);
-}
 
 // What the walk found, in the lines the double-check prints.
 class TDoubleCheck {
@@ -44,15 +31,7 @@ class TDoubleCheck {
     for (const auto& [index, line] : walked_.Mismatches) StandardOutput().WriteLine(line);
   }
 
-  std::string Summary() const {
-    const std::string checked = std::to_string(walked_.Checked);
-    if (!walked_.Mismatches.empty()) {
-      return std::to_string(walked_.Mismatches.size()) + " of " + checked +
-             " tasks walked again do not match their records";
-    }
-    return checked + " tasks walked again match their records, " +
-           std::to_string(walked_.ByFingerprint) + " of them by the fingerprint of their walk too";
-  }
+  std::string Summary() const { return WalkedAgainSummary(walked_); }
 
   std::size_t Checked() const { return walked_.Checked; }
   bool Matched() const { return walked_.Mismatches.empty(); }
@@ -74,9 +53,7 @@ int RunDoubleCheck(const TDoubleCheckRequest& request) {
     WriteErrorLine(drawn.Error);
     return ExitUsageError;
   }
-  StandardOutput().WriteLine(
-      "double-check of " + SearchText(drawn.Search) + ": " + std::to_string(drawn.Drawn.size()) +
-      " of " + std::to_string(drawn.Recorded) + " recorded tasks, seed " + std::to_string(seed));
+  StandardOutput().WriteLine(DoubleCheckHeading(drawn, seed));
   TDoubleCheck check(drawn);
   const bool completed = check.Run(request.Jobs);
   check.PrintMismatches();

@@ -130,4 +130,28 @@ TWalkedAgain WalkDrawnTasks(const TDrawnTasks& drawn, unsigned jobs,
   return walked;
 }
 
+std::string DoubleCheckHeading(const TDrawnTasks& drawn, std::uint64_t seed) {
+  const TJournalSearch& search = drawn.Search;
+  return "double-check of base " + std::to_string(search.Base) + ", power = " +
+         (search.FixedPower == 0 ? std::string("width") : std::to_string(search.FixedPower)) +
+         ", widths " + WidthsText(search) + ": " + std::to_string(drawn.Drawn.size()) + " of " +
+         std::to_string(drawn.Recorded) + " recorded tasks, seed " + std::to_string(seed);
+}
+
+std::string WalkedAgainSummary(const TWalkedAgain& walked) {
+  const std::string checked = std::to_string(walked.Checked);
+  if (!walked.Mismatches.empty()) {
+    return std::to_string(walked.Mismatches.size()) + " of " + checked +
+           " tasks walked again do not match their records";
+  }
+  return checked + " tasks walked again match their records, " +
+         std::to_string(walked.ByFingerprint) + " of them by the fingerprint of their walk too";
+}
+
+std::uint64_t RandomSeed() {
+  std::random_device device;
+  const std::uint64_t high = device();
+  return ((high << 32) | device()) >> 1;
+}
+
 }  // namespace varnok

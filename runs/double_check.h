@@ -67,6 +67,18 @@ struct TWalkedAgain {
   std::map<std::size_t, std::string> Mismatches;
 };
 
+// "double-check of base 10, power = width, widths 1 to 60: 10 of 5203
+// recorded tasks, seed 5": the first line of a double-check's report.
+std::string DoubleCheckHeading(const TDrawnTasks& drawn, std::uint64_t seed);
+
+// Its last: "10 tasks walked again match their records, 10 of them by the
+// fingerprint of their walk too", or "1 of 10 tasks walked again do not
+// match their records".
+std::string WalkedAgainSummary(const TWalkedAgain& walked);
+
+// A seed drawn at random, of 63 bits (as --seed takes them).
+std::uint64_t RandomSeed();
+
 // Walks the drawn tasks again on `jobs` threads and compares each with its
 // record as it ends.
 TWalkedAgain WalkDrawnTasks(const TDrawnTasks& drawn, unsigned jobs, const std::atomic<bool>& stop);

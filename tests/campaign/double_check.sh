@@ -1,19 +1,19 @@
 #!/usr/bin/env bash
-# scripts/campaign B --double-check N walks N stored tasks again, at the
-# lowest priority in a session of its own, and appends the record of each
+# scripts/campaign B --double-check N walks N stored tasks again (the
+# campaign runner, at the lowest priority in a session of its own, as its
+# shards run: campaign_ends.sh looks at that), and appends the record of each
 # check to the campaign's double-checks.md, linked from its README: a complete
 # campaign's README gets the link once, and a campaign still running, which
 # has no README yet, keeps its records for the README written at its end. A
 # stored record with a number taken out, its checksum remade, is found: exit
-# 1, the task named in the record; a check that fails of itself is not
-# recorded as one that found a mismatch.
+# 1, the task named in the record; a check that fails of itself (a stored
+# journal damaged) is not recorded as one that found a mismatch.
 # usage: double_check.sh CAMPAIGN_SCRIPT VARNOK_CLI DIGIT_POWER_CHECK BASE
 set -u
 script=$1 cli=$2 check=$3 base=$4
 source "$(dirname "$0")/../cli/common.sh"
-source "$(dirname "$0")/priority.sh"
 export VARNOK_CAMPAIGNS="$scratch/campaigns" VARNOK_CLI="$cli" VARNOK_CHECK="$check"
-export PARALLEL_HOME="$scratch/parallel" VARNOK_DOUBLE_CHECK_SEED=5 VARNOK_CAMPAIGN_STORE_SECONDS=1
+export VARNOK_DOUBLE_CHECK_SEED=5 VARNOK_CAMPAIGN_STORE_SECONDS=1
 folder=$VARNOK_CAMPAIGNS/base$base
 checks=$folder/double-checks.md
 
@@ -27,14 +27,13 @@ mkdir -p "$folder"
 printf 'base=%s\npower=width\nshards=3\n' "$base" >"$folder/campaign.conf"
 "$cli" --all --base "$base" --jobs 1 --shard 1/3 --journal "$scratch/part1.journal" >/dev/null 2>&1
 xz -c "$scratch/part1.journal" >"$folder/part1.journal.xz"
-write_priority_recorder "$scratch/recorder" "$scratch/priorities" "$cli"
-VARNOK_CLI="$scratch/recorder" run_campaign --double-check 10 --cores 2
+run_campaign --double-check 10 --cores 2
 expect_status 0 "the double-check of a campaign begun"
-expect_lowest_priority "$scratch/priorities" "--double-check" "the double-check"
 [ ! -f "$folder/README.md" ] || fail "the double-check of a campaign begun wrote a README"
 grep -Eq "^## [0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2} UTC: 10 tasks, seed 5, every task matches its record$" "$checks" ||
   fail "no record of the double-check: $(cat "$checks" 2>&1)"
-grep -Fq -- "- program: $("$cli" --version), commit " "$checks" || fail "the record names no program"
+grep -Fq -- "- program: varnok-campaign $("$cli" --version | cut -d' ' -f2), commit " "$checks" ||
+  fail "the record names no program: $(cat "$checks")"
 grep -Eq -- "^- machine: .+, 2 threads at nice 19, [0-9]+\.[0-9] core-minutes$" "$checks" ||
   fail "the record does not tell the machine and threads: $(cat "$checks")"
 grep -Fxq "double-check of base $base, power = width, widths 1 to $(head -n 1 "$scratch/part1.journal" |
@@ -67,23 +66,18 @@ grep -q "^## .*: 100000 tasks, seed 5, A TASK DOES NOT MATCH ITS RECORD$" "$chec
 grep -Fq "task $(cut -d' ' -f2 <<<"$payload") ($(cut -d' ' -f3 <<<"$payload")) of shard 2/3, in part2.journal: recorded" "$checks" ||
   fail "the record does not name the wrong task: $(cat "$checks")"
 
-# A double-check that fails of itself (here: its journals cannot be read, as
-# a varnok-cli on PATH that says so has it) is no mismatch: one line, exit
-# 1, and no record that a task does not match.
-cat >"$scratch/unreadable" <<'SHIM'
-#!/usr/bin/env bash
-case " $* " in
-  *" --double-check "*) echo "varnok-cli: part1.journal cannot be read: Input/output error" >&2; exit 1 ;;
-esac
-exec "$REAL_CLI" "$@"
-SHIM
-chmod +x "$scratch/unreadable"
+# A double-check that fails of itself (here: a stored journal cut short, that
+# cannot be unpacked) is no mismatch: one line, exit 1, and no record that a
+# task does not match.
 cp "$checks" "$scratch/checks-before"
-REAL_CLI=$cli VARNOK_CLI="$scratch/unreadable" run_campaign --double-check 10 --cores 1
+cp "$folder/part1.journal.xz" "$scratch/part1.stored"
+head -c 200 "$scratch/part1.stored" >"$folder/part1.journal.xz"
+run_campaign --double-check 10 --cores 1
 expect_status 1 "a double-check whose journals cannot be read"
-expect_one_line "$err" "^campaign: the double-check failed: varnok-cli: part1.journal cannot be read: Input/output error$" \
+expect_one_line "$err" "^campaign: the double-check failed: $folder/part1.journal.xz is refused: " \
   "a double-check whose journals cannot be read"
 expect_file "$checks" "$scratch/checks-before" "a double-check that failed of itself"
+cp "$scratch/part1.stored" "$folder/part1.journal.xz"
 
 run_campaign --double-check 0
 expect_status 2 "scripts/campaign --double-check 0"

@@ -1,0 +1,159 @@
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include "campaign_runner/campaign_folder.h"
+#include "campaign_runner/campaign_reading.h"
+#include "campaign_runner/campaign_runner.h"
+#include "campaign_runner/failure_line.h"
+#include "campaign_runner/file_replace.h"
+#include "campaign_runner/lowest_priority.h"
+#include "campaign_runner/this_machine.h"
+#include "cli/stop_signal.h"
+#include "runs/double_check.h"
+#include "runs/search_tasks.h"
+
+namespace varnok {
+
+namespace {
+
+const std::string ReadmeLink =
+    "Tasks walked again and compared with their records: [`double-checks.md`](double-checks.md).";
+
+std::string UtcNow() {
+  const std::time_t now = std::time(nullptr);
+  std::tm utc{};
+  gmtime_r(&now, &utc);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y-%m-%d %H:%M UTC", &utc);
+  return text;
+}
+
+// VARNOK_DOUBLE_CHECK_SEED when set, else one drawn at random.
+std::uint64_t Seed() {
+  const char* text = std::getenv("VARNOK_DOUBLE_CHECK_SEED");
+  if (text == nullptr || *text == '\0') return RandomSeed();
+  return std::strtoull(text, nullptr, 10);
+}
+
+// The journals stored, each named as it unpacks (partK.journal), as the
+// record's command line names them.
+std::vector<TParsedJournal> StoredByName(const TCampaignFolder& folder, int shards,
+                                         std::string& error) {
+  TFreshestJournals stored = StoredJournals(folder, shards);
+  error = stored.Error;
+  std::vector<TParsedJournal> journals;
+  for (TShardJournal& journal : stored.Journals) {
+    journal.Journal.Path = "part" + std::to_string(journal.Shard) + ".journal";
+    journals.push_back(std::move(journal.Journal));
+  }
+  return journals;
+}
+
+struct TCheckRecord {
+  std::string Name;
+  std::size_t Asked = 0;
+  std::uint64_t Seed = 0;
+  bool Matched = false;
+  unsigned Cores = 1;
+  double Minutes = 0;
+  std::size_t Journals = 0;
+  int Shards = 0;
+  std::string Report;
+};
+
+std::string RecordText(const TCheckRecord& record) {
+  const char* commit = std::getenv("VARNOK_COMMIT");
+  char minutes[32];
+  std::snprintf(minutes, sizeof minutes, "%.1f", record.Minutes);
+  const std::string asked = std::to_string(record.Asked);
+  const std::string seed = std::to_string(record.Seed);
+  return "\n## " + UtcNow() + ": " + asked + " tasks, seed " + seed + ", " +
+         (record.Matched ? "every task matches its record" : "A TASK DOES NOT MATCH ITS RECORD") +
+         "\n\n- program: varnok-campaign " VARNOK_VERSION ", commit " +
+         (commit != nullptr && *commit != '\0' ? commit : "unknown") +
+         "\n- machine: " + ShortHostName() + ", " + std::to_string(record.Cores) +
+         (record.Cores == 1 ? " thread" : " threads") + " at nice 19, " + minutes +
+         " core-minutes\n- " + std::to_string(record.Journals) + " journals of " +
+         std::to_string(record.Shards) + " shards: `varnok-cli --double-check " + asked +
+         " --seed " + seed + " part*.journal`\n\n```\n" + record.Report + "```\n";
+}
+
+// The record appended to double-checks.md, and the link to it to a README
+// that lacks it; an error of one line, empty when written.
+std::string StoreRecord(const TCampaignFolder& folder, const TCheckRecord& record) {
+  const std::optional<std::string> checks = LogText(folder.DoubleChecks());
+  const std::optional<std::string> readme = LogText(folder.Readme());
+  if (!checks || !readme) return folder.Path() + ": double-checks.md or README.md cannot be read";
+  const std::string before =
+      checks->empty() ? "# Double-checks of campaign " + record.Name + "\n" : *checks;
+  std::string error = ReplaceFile(folder.DoubleChecks(), before + RecordText(record));
+  if (error.empty() && !readme->empty() &&
+      readme->find("(double-checks.md)") == std::string::npos) {
+    error = ReplaceFile(folder.Readme(), *readme + "\n## Double-checks\n\n" + ReadmeLink + "\n");
+  }
+  return error;
+}
+
+}  // namespace
+
+int DoubleCheckCampaign(const TCampaignRequest& request, std::size_t tasks) {
+  InstallStopSignalHandler();
+  const std::string name = CampaignName(request.Base, request.FixedPower);
+  const TCampaignFolder folder(request.Campaigns, name);
+  const TSettingsOrStatus settings = ReadSettings(request, folder, name);
+  if (!settings.Settings) return settings.Status;
+  std::string error;
+  std::vector<TParsedJournal> journals = StoredByName(folder, settings.Settings->Shards, error);
+  if (!error.empty()) {
+    WriteFailureLine("the double-check failed: " + error);
+    return 1;
+  }
+  if (journals.empty()) {
+    WriteFailureLine("the campaign " + name + " has no stored journal to double-check");
+    return 1;
+  }
+  TCheckRecord record;
+  record.Name = name;
+  record.Asked = tasks;
+  record.Seed = Seed();
+  record.Journals = journals.size();
+  record.Shards = settings.Settings->Shards;
+  record.Cores = request.Cores.value_or(UsableCpus());
+  const TDrawnTasks drawn =
+      DrawParsedTasks(std::move(journals), TasksOfJournalSearch, tasks, record.Seed);
+  if (!drawn.Error.empty()) {
+    WriteFailureLine("the double-check failed: " + drawn.Error);
+    return 1;
+  }
+  TakeTheLowestPriority();
+  const double before = ProcessorSecondsSoFar();
+  const TWalkedAgain walked = WalkDrawnTasks(drawn, record.Cores, StopSignal());
+  record.Minutes = (ProcessorSecondsSoFar() - before) / 60;
+  if (!walked.Completed) {
+    WriteFailureLine("the double-check did not run to its end (status " +
+                     std::to_string(StoppedStatus()) + ")");
+    EndByStopSignal();
+    return StoppedStatus();
+  }
+  record.Report = DoubleCheckHeading(drawn, record.Seed) + "\n";
+  for (const auto& [index, line] : walked.Mismatches) record.Report += line + "\n";
+  record.Report += WalkedAgainSummary(walked) + "\n";
+  record.Matched = walked.Mismatches.empty();
+  std::fputs(record.Report.c_str(), stdout);
+  error = StoreRecord(folder, record);
+  if (!error.empty()) {
+    WriteFailureLine(error);
+    return 1;
+  }
+  std::printf("campaign: the record of the double-check is in %s\n", folder.DoubleChecks().c_str());
+  return std::fflush(stdout) == 0 && record.Matched ? 0 : 1;
+}
+
+}  // namespace varnok

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+namespace varnok {
+
+// The processor time of every thread of this process so far, in seconds.
+double ProcessorSecondsSoFar();
+
+// This machine's short name, as the logs name it (letters, digits, '_' and
+// '-'); "localhost" when it has none such.
+std::string ShortHostName();
+
+}  // namespace varnok
