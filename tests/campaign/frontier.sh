@@ -60,6 +60,10 @@ expect_status 0 "scripts/frontier 7 --double-check 100"
 [ "$(grep -c '^## .*: [0-9]* of [0-9]* tasks of `widths-.*`, seed 5: every task matches its record$' "$checks")" -eq 2 ] ||
   fail "the double-check of the two ranges is not recorded: $(cat "$checks")"
 grep -qF '(double-checks.md)' "$folder/README.md" || fail "the README does not link to the double-checks"
+# --unchecked walks only the ranges without a record: none here.
+cp "$checks" "$scratch/checks-before"
+"$script" 7 --double-check 100 --unchecked --jobs 2 >"$out" 2>"$err" || fail "--unchecked: $(cat "$err")"
+expect_file "$checks" "$scratch/checks-before" "scripts/frontier 7 --double-check 100 --unchecked"
 xz -dc "$folder/widths-10-13.journal.xz" >"$scratch/planted"
 line=$(grep -n ' walk=[0-9:]* [0-9]*$' "$scratch/planted" | head -n 1 | cut -d: -f1)
 payload=$(sed -n "${line}p" "$scratch/planted" | cut -d' ' -f2-)
