@@ -94,7 +94,7 @@ int RunCampaignShards(const TCampaignRequest& request) {
   if (!settings.Settings) return settings.Status;
   if (!TakeHoldOfCampaign(folder, name)) return 1;
   TakeTheLowestPriority();
-  if (SyncJournals(folder, *settings.Settings, name) != 0) return 1;
+  if (SyncJournals(folder, *settings.Settings) != 0) return 1;
   const TSurveyedCampaign surveyed =
       SurveyTheCampaign(request, folder, name, TJournalsRead::Freshest);
   if (!surveyed.Survey) return surveyed.Status;
@@ -113,7 +113,6 @@ int RunCampaignShards(const TCampaignRequest& request) {
     }
     TShardRunRequest run;
     run.Settings = *settings.Settings;
-    run.Name = name;
     run.Folder = &folder;
     run.Cores = cores;
     run.StoreSeconds = *storeSeconds;
@@ -127,7 +126,7 @@ int RunCampaignShards(const TCampaignRequest& request) {
 
 int SyncHeldCampaign(const TCampaignRequest& request, const TCampaignSettings& settings) {
   const std::string name = CampaignName(request.Base, request.FixedPower);
-  if (SyncJournals(TCampaignFolder(request.Campaigns, name), settings, name) != 0) return 1;
+  if (SyncJournals(TCampaignFolder(request.Campaigns, name), settings) != 0) return 1;
   if (StopSignalled()) return EndByTheStop(request);
   return ReportAndFinish(request, false);
 }

@@ -54,8 +54,8 @@ long long FileTime(const std::string& path) {
 
 class TSync {
  public:
-  TSync(const TCampaignFolder& folder, const TCampaignSettings& settings, const std::string& name)
-      : folder_(folder), settings_(settings), name_(name) {}
+  TSync(const TCampaignFolder& folder, const TCampaignSettings& settings)
+      : folder_(folder), settings_(settings) {}
 
   int Run() {
     if (!LogShardTimes() || !AddJobLogOfParallel()) return 1;
@@ -169,7 +169,6 @@ class TSync {
 
   const TCampaignFolder& folder_;
   const TCampaignSettings& settings_;
-  const std::string& name_;
 };
 
 }  // namespace
@@ -203,9 +202,8 @@ std::vector<std::string> ShardTimeRows(std::string_view cpu, long long fileTime)
   return rows;
 }
 
-int SyncJournals(const TCampaignFolder& folder, const TCampaignSettings& settings,
-                 const std::string& name) {
-  return TSync(folder, settings, name).Run();
+int SyncJournals(const TCampaignFolder& folder, const TCampaignSettings& settings) {
+  return TSync(folder, settings).Run();
 }
 
 }  // namespace varnok

@@ -28,7 +28,6 @@ std::vector<std::string> ShardTimeRows(std::string_view cpu, long long fileTime)
 // another search is never stored), and stores each working journal that
 // differs from the stored one, compressed, whole. Answers 0, or writes the
 // failure in one line and answers 1.
-int SyncJournals(const TCampaignFolder& folder, const TCampaignSettings& settings,
-                 const std::string& name);
+int SyncJournals(const TCampaignFolder& folder, const TCampaignSettings& settings);
 
 }  // namespace varnok

@@ -10,8 +10,6 @@
 #include <thread>
 #include <vector>
 
-#include <sys/resource.h>
-
 #include "campaign_runner/failure_line.h"
 #include "campaign_runner/file_replace.h"
 #include "campaign_runner/run_log.h"

@@ -11,7 +11,6 @@ namespace varnok {
 // What a run of a campaign's shards on this machine is given.
 struct TShardRunRequest {
   TCampaignSettings Settings;
-  std::string Name;  // "base16"
   const TCampaignFolder* Folder = nullptr;
   unsigned Cores = 1;         // shards at a time, each on one thread
   double StoreSeconds = 300;  // between stores

@@ -24,7 +24,7 @@ class ShardRunOfBase6 : public testing::Test {
     std::filesystem::create_directories(folder_.Work());
   }
 
-  int Run(unsigned cores) { return RunShards({{6, 0, 3}, "base6", &folder_, cores, 300, "vm"}); }
+  int Run(unsigned cores) { return RunShards({{6, 0, 3}, &folder_, cores, 300, "vm"}); }
 
   // The survey of the stored journals alone.
   TSurveyRead StoredSurvey() const {

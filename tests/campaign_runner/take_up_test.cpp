@@ -50,7 +50,7 @@ class TakeUpOfBase6 : public testing::Test {
   TakeUpOfBase6() : folder_(scratch_.Path() + "/campaigns", "base6") {
     std::filesystem::create_directories(folder_.Work());
     std::filesystem::create_directories(elsewhere_);
-    RunShards({{6, 0, 3}, "base6", &folder_, 3, 300, "vm"});
+    RunShards({{6, 0, 3}, &folder_, 3, 300, "vm"});
     for (int shard = 1; shard <= 3; ++shard) whole_[shard] = FileText(folder_.Working(shard));
   }
 
