@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <optional>
-#include <random>
 #include <set>
 #include <vector>
 
@@ -142,11 +141,10 @@ class TTakeUp {
     const std::size_t tasks = candidate.Contents.Tasks.size();
     const std::size_t storedTasks = stored ? stored->Contents.Tasks.size() : 0;
     ours_.insert(shard);
-    std::size_t union_ = tasks;
-    if (stored && storedTasks > 0) {
-      union_ = MergeParsedJournals({candidate, *stored}, TasksOfJournalSearch).RecordedCount;
-      if (union_ <= storedTasks) return true;
-    }
+    // With a stored journal of its shard, the merge above was of the two:
+    // its tasks recorded are their union.
+    const std::size_t union_ = stored ? agreed.RecordedCount : tasks;
+    if (stored && storedTasks > 0 && union_ <= storedTasks) return true;
     if (union_ == 0) return true;
     const std::optional<bool> matches = WalkedAgain(candidate, path);
     if (!matches) return false;
@@ -193,7 +191,8 @@ class TTakeUp {
   std::optional<bool> WalkedAgain(const TParsedJournal& candidate, const std::string& path) {
     const std::size_t tasks = candidate.Contents.Tasks.size();
     const std::size_t count = std::max<std::size_t>(3, (tasks * request_.SamplePercent + 99) / 100);
-    const TDrawnTasks drawn = DrawParsedTasks({candidate}, TasksOfJournalSearch, count, Seed());
+    const TDrawnTasks drawn =
+        DrawParsedTasks({candidate}, TasksOfJournalSearch, count, RandomSeed());
     const TWalkedAgain walked = WalkDrawnTasks(drawn, request_.Cores, StopSignal());
     if (!walked.Completed) {
       WriteFailureLine("the take-up was stopped (status " + std::to_string(StoppedStatus()) + ")");
@@ -204,11 +203,6 @@ class TTakeUp {
     Refuse(path, "a task walked again here does not match its record (" +
                      walked.Mismatches.begin()->second + ")");
     return false;
-  }
-
-  static std::uint64_t Seed() {
-    std::random_device device;
-    return (static_cast<std::uint64_t>(device()) << 32) | device();
   }
 
   // The stored journal's whole records, then the candidate's records of the
