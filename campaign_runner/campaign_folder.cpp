@@ -26,10 +26,6 @@ TFreshestJournals Unreadable(const TFileText& text) {
   return unreadable;
 }
 
-std::size_t Lines(const std::string& text) {
-  return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
-}
-
 }  // namespace
 
 bool TakeHoldOfCampaign(const TCampaignFolder& folder, const std::string& name) {
@@ -56,26 +52,34 @@ bool TakeHoldOfCampaign(const TCampaignFolder& folder, const std::string& name) 
   return written.empty();
 }
 
+bool StoredIsFresher(const std::optional<std::string>& stored,
+                     const std::optional<std::string>& working) {
+  const auto lines = [](const std::string& text) {
+    return std::count(text.begin(), text.end(), '\n');
+  };
+  return stored && (!working || lines(*working) < lines(*stored));
+}
+
 TFreshestJournals FreshestJournals(const TCampaignFolder& folder, int shards) {
   TFreshestJournals freshest;
   for (int shard = 1; shard <= shards; ++shard) {
-    std::optional<TNamedJournal> stored;
+    std::optional<std::string> stored;
     if (FileExists(folder.Stored(shard))) {
       TFileText text = ReadJournalText(folder.Stored(shard));
       if (!text.Contents) return Unreadable(text);
-      stored = TNamedJournal{folder.Stored(shard), std::move(*text.Contents)};
+      stored = std::move(text.Contents);
     }
-    std::optional<TNamedJournal> working;
+    std::optional<std::string> working;
     if (FileExists(folder.Working(shard))) {
       TFileText text = ReadWholeFile(folder.Working(shard));
       if (!text.Contents) return Unreadable(text);
-      working = TNamedJournal{folder.Working(shard), std::move(*text.Contents)};
+      working = std::move(text.Contents);
     }
-    std::optional<TNamedJournal>& chosen =
-        stored && (!working || Lines(working->Contents) < Lines(stored->Contents)) ? stored
-                                                                                   : working;
-    if (!chosen || chosen->Contents.empty()) continue;
-    freshest.Journals.push_back({shard, {chosen->Path, ParseJournal(chosen->Contents)}});
+    const bool storedIsFresher = StoredIsFresher(stored, working);
+    const std::optional<std::string>& chosen = storedIsFresher ? stored : working;
+    if (!chosen || chosen->empty()) continue;
+    const std::string path = storedIsFresher ? folder.Stored(shard) : folder.Working(shard);
+    freshest.Journals.push_back({shard, {path, ParseJournal(*chosen)}});
   }
   return freshest;
 }

@@ -53,6 +53,12 @@ struct TFreshestJournals {
   int Status = 0;  // then 1, or 2 for a file that must change first (damaged, no regular file)
 };
 
+// Whether a shard's stored journal (unpacked) is to be taken over its working
+// copy: when there is one, and it holds more records (lines) than the copy or
+// there is no copy.
+bool StoredIsFresher(const std::optional<std::string>& stored,
+                     const std::optional<std::string>& working);
+
 // The freshest journal of each shard: the stored one, unpacked, where it
 // holds more records than the working copy, else the working copy when it
 // is not empty; none of a shard not begun.

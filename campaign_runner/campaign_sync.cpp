@@ -43,10 +43,6 @@ std::optional<double> TimesLine(std::string_view line) {
   return *user + *system;
 }
 
-std::size_t Lines(const std::string& text) {
-  return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
-}
-
 long long FileTime(const std::string& path) {
   struct stat status {};
   return stat(path.c_str(), &status) == 0 ? static_cast<long long>(status.st_mtime) : 0;
@@ -137,7 +133,7 @@ class TSync {
       if (!text.Contents) return Fail(text.Error);
       working = std::move(text.Contents);
     }
-    if (stored && (!working || Lines(*working) < Lines(*stored))) {
+    if (StoredIsFresher(stored, working)) {
       const std::string error = ReplaceFile(folder_.Working(shard), *stored);
       if (!error.empty()) return Fail(error);
       return true;  // the working copy is the stored journal now
