@@ -1,11 +1,9 @@
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <string>
 #include <vector>
 
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include "campaign_runner/campaign_folder.h"
@@ -13,7 +11,9 @@
 #include "campaign_runner/campaign_runner.h"
 #include "campaign_runner/failure_line.h"
 #include "campaign_runner/file_replace.h"
+#include "campaign_runner/log_text.h"
 #include "campaign_runner/lowest_priority.h"
+#include "campaign_runner/readme_text.h"
 #include "campaign_runner/this_machine.h"
 #include "cli/stop_signal.h"
 #include "runs/double_check.h"
@@ -22,9 +22,6 @@
 namespace varnok {
 
 namespace {
-
-const std::string ReadmeLink =
-    "Tasks walked again and compared with their records: [`double-checks.md`](double-checks.md).";
 
 std::string UtcNow() {
   const std::time_t now = std::time(nullptr);
@@ -70,8 +67,7 @@ struct TCheckRecord {
 
 std::string RecordText(const TCheckRecord& record) {
   const char* commit = std::getenv("VARNOK_COMMIT");
-  char minutes[32];
-  std::snprintf(minutes, sizeof minutes, "%.1f", record.Minutes);
+  const std::string minutes = Formatted("%.1f", record.Minutes);
   const std::string asked = std::to_string(record.Asked);
   const std::string seed = std::to_string(record.Seed);
   return "\n## " + UtcNow() + ": " + asked + " tasks, seed " + seed + ", " +
@@ -96,7 +92,7 @@ std::string StoreRecord(const TCampaignFolder& folder, const TCheckRecord& recor
   std::string error = ReplaceFile(folder.DoubleChecks(), before + RecordText(record));
   if (error.empty() && !readme->empty() &&
       readme->find("(double-checks.md)") == std::string::npos) {
-    error = ReplaceFile(folder.Readme(), *readme + "\n## Double-checks\n\n" + ReadmeLink + "\n");
+    error = ReplaceFile(folder.Readme(), *readme + "\n" + DoubleChecksSection());
   }
   return error;
 }

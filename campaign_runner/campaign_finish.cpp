@@ -24,23 +24,11 @@ std::string ListText(const std::vector<std::string>& numbers, int base) {
   return text;
 }
 
-// "SIGTERM" of a stop signal.
-std::string SignalName(int status) {
-  switch (status - 128) {
-    case 1:
-      return "SIGHUP";
-    case 2:
-      return "SIGINT";
-    default:
-      return "SIGTERM";
-  }
-}
-
 // A stop that came while a step of the finish ran: the finish writes
 // nothing more, and the program ends by the signal. True when one came.
 bool StoppedInTheFinish() {
   if (!StopSignalled()) return false;
-  WriteFailureLine("stopped by " + SignalName(StoppedStatus()) +
+  WriteFailureLine("stopped by " + StopSignalName(StoppedStatus()) +
                    " during the finish; the stored journals are as they were");
   return true;
 }

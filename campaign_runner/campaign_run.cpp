@@ -1,16 +1,10 @@
-#include <cerrno>
-#include <charconv>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
+#include <optional>
 #include <string>
 
-#include <fcntl.h>
 #include <signal.h>
-#include <sys/file.h>
 #include <sys/prctl.h>
-#include <sys/resource.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include "campaign_runner/campaign_folder.h"
@@ -47,11 +41,6 @@ std::optional<double> StoreSeconds() {
   return *seconds;
 }
 
-// "SIGTERM" of a stop signal's exit status.
-std::string SignalName(int status) {
-  return status == 129 ? "SIGHUP" : status == 130 ? "SIGINT" : "SIGTERM";
-}
-
 // After the journals are stored: the runner's report, then the finish of a
 // campaign that is complete; a campaign that is not is a failure after a
 // run (`afterRun`), and no failure after a sync.
@@ -69,7 +58,7 @@ int ReportAndFinish(TCampaignRequest request, bool afterRun) {
 
 // The stop that came, told, with the runner's report; the program then ends by it.
 int EndByTheStop(TCampaignRequest request) {
-  WriteFailureLine("stopped by " + SignalName(StoppedStatus()) + "; the journals are stored");
+  WriteFailureLine("stopped by " + StopSignalName(StoppedStatus()) + "; the journals are stored");
   request.Brief = true;
   int status = 0;
   TellStatus(request, status);

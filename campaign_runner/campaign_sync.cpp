@@ -177,9 +177,8 @@ std::vector<std::string> ShardTimeRows(std::string_view cpu, long long fileTime)
     if (const std::optional<double> seconds = TimesLine(line)) {
       if (host.empty()) continue;
       if (++times == 2) {
-        char text[64];
-        std::snprintf(text, sizeof text, "\t1\t%.2f", *seconds);
-        rows.push_back((end.empty() ? std::to_string(fileTime) : end) + "\t" + host + text);
+        rows.push_back((end.empty() ? std::to_string(fileTime) : end) + "\t" + host +
+                       Formatted("\t1\t%.2f", *seconds));
         host.clear();
       }
       continue;

@@ -12,4 +12,8 @@ void WriteFailureLine(std::string_view message) {
   WriteLine(stderr, "campaign: " + PrintableLine(message));
 }
 
+std::string StopSignalName(int status) {
+  return status == 129 ? "SIGHUP" : status == 130 ? "SIGINT" : "SIGTERM";
+}
+
 }  // namespace varnok

@@ -1,16 +1,12 @@
 #include "campaign_runner/readme_text.h"
 
-#include <cstdio>
+#include "campaign_runner/log_text.h"
 
 namespace varnok {
 
 namespace {
 
-std::string Hours(double seconds) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.2f", seconds / 3600);
-  return text;
-}
+std::string Hours(double seconds) { return Formatted("%.2f", seconds / 3600); }
 
 std::string CoreHoursRow(const TRunTimes& times) {
   if (times.ProcessorRows > 0) {
@@ -53,11 +49,7 @@ std::string ReadmeText(const TReadmeFacts& facts) {
     const std::size_t end = facts.Notes.find_last_not_of('\n');
     text += "\n" + facts.Notes.substr(0, end + 1) + "\n";
   }
-  if (facts.DoubleChecks) {
-    text +=
-        "\n## Double-checks\n\nTasks walked again and compared with their records: "
-        "[`double-checks.md`](double-checks.md).\n";
-  }
+  if (facts.DoubleChecks) text += "\n" + DoubleChecksSection();
   text +=
       "\n## Check it again\n\n"
       "From the checkout, with `build/release` built (`cmake --preset release && cmake --build\n"
@@ -79,6 +71,11 @@ std::string ReadmeText(const TReadmeFacts& facts) {
       "rm part*.journal\n"
       "```\n";
   return text;
+}
+
+std::string DoubleChecksSection() {
+  return "## Double-checks\n\nTasks walked again and compared with their records: "
+         "[`double-checks.md`](double-checks.md).\n";
 }
 
 std::string KeptNotes(std::string_view readme) {

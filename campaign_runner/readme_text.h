@@ -27,6 +27,9 @@ struct TReadmeFacts {
 // merge, the notes kept, the double-checks' link, and how to check it again.
 std::string ReadmeText(const TReadmeFacts& facts);
 
+// The README's section that links to the double-checks' records.
+std::string DoubleChecksSection();
+
 // The section "## Notes" of a README, up to the next heading: what its
 // writers added by hand, kept when the README is written again.
 std::string KeptNotes(std::string_view readme);

@@ -12,6 +12,7 @@
 
 #include "campaign_runner/failure_line.h"
 #include "campaign_runner/file_replace.h"
+#include "campaign_runner/log_text.h"
 #include "campaign_runner/run_log.h"
 #include "campaign_runner/this_machine.h"
 #include "cli/stop_signal.h"
@@ -25,18 +26,6 @@
 namespace varnok {
 
 namespace {
-
-double EpochSeconds() {
-  using namespace std::chrono;
-  return duration<double>(system_clock::now().time_since_epoch()).count();
-}
-
-template <typename... TValues>
-std::string Formatted(const char* format, TValues... values) {
-  char text[64];
-  const int length = std::snprintf(text, sizeof text, format, values...);
-  return {text, static_cast<std::size_t>(length < 0 ? 0 : length)};
-}
 
 // The text of a journal up to its last whole line: a record being appended
 // as it is read is left for the next store.
@@ -115,7 +104,7 @@ class TShardsRun {
     TRunJournal& journal = *opened.Journal;
     {
       const std::lock_guard lock(mutex_);
-      begun_[shard] = {EpochSeconds(), 0, false, false};
+      begun_[shard] = {SecondsSince1970(), 0, false, false};
     }
     const double start = SteadyClockSeconds();
     const auto onTask = [&](std::size_t task, const std::vector<std::string>& numbers,
@@ -176,7 +165,7 @@ class TShardsRun {
     for (const int shard : ended) LogShardRun(shard, begun[shard]);
     const double processor = ProcessorSecondsSoFar();
     if (processor - processorAtLastRow_ >= (last ? 0.005 : 1)) {
-      processorLog_.Add(Formatted("%.0f", EpochSeconds()) + "\t" + request_.Host + "\t" +
+      processorLog_.Add(Formatted("%.0f", SecondsSince1970()) + "\t" + request_.Host + "\t" +
                         std::to_string(begun.size()) + "\t" +
                         Formatted("%.2f", processor - processorAtLastRow_));
       processorAtLastRow_ = processor;

@@ -3,16 +3,11 @@
 #include <cstdio>
 #include <string_view>
 
+#include "campaign_runner/log_text.h"
+
 namespace varnok {
 
 namespace {
-
-template <typename... TValues>
-std::string Formatted(const char* format, TValues... values) {
-  char text[128];
-  const int length = std::snprintf(text, sizeof text, format, values...);
-  return {text, static_cast<std::size_t>(length < 0 ? 0 : length)};
-}
 
 std::string Plural(std::size_t count, std::string_view word) {
   return std::to_string(count) + " " + std::string(word) + (count == 1 ? "" : "s");

@@ -1,7 +1,6 @@
 #include "campaign_runner/take_up.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
@@ -14,6 +13,7 @@
 #include "campaign_runner/file_replace.h"
 #include "campaign_runner/log_rows.h"
 #include "campaign_runner/run_log.h"
+#include "campaign_runner/this_machine.h"
 #include "cli/stop_signal.h"
 #include "runs/double_check.h"
 #include "runs/journal_text.h"
@@ -68,11 +68,6 @@ std::vector<std::string_view> RecordLines(std::string_view text, std::size_t rec
     text.remove_prefix(end + 1);
   }
   return lines;
-}
-
-double EpochSeconds() {
-  using namespace std::chrono;
-  return duration<double>(system_clock::now().time_since_epoch()).count();
 }
 
 class TTakeUp {
@@ -271,7 +266,8 @@ class TTakeUp {
     const std::string header = kind == TLogKind::Processor
                                    ? std::string(ProcessorLogHeader)
                                    : existing->substr(0, existing->find('\n'));
-    const TRowsToAdd rows = RowsToAdd(*log, from, *existing, header, kind, wanted, EpochSeconds());
+    const TRowsToAdd rows =
+        RowsToAdd(*log, from, *existing, header, kind, wanted, SecondsSince1970());
     if (!rows.Error.empty()) {
       WriteFailureLine(rows.Error);
       return false;

@@ -1,5 +1,7 @@
 #include "campaign_runner/this_machine.h"
 
+#include <chrono>
+
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -12,6 +14,11 @@ double ProcessorSecondsSoFar() {
     return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) / 1e6;
   };
   return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+double SecondsSince1970() {
+  using namespace std::chrono;
+  return duration<double>(system_clock::now().time_since_epoch()).count();
 }
 
 std::string ShortHostName() {

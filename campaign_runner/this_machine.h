@@ -7,6 +7,9 @@ namespace varnok {
 // The processor time of every thread of this process so far, in seconds.
 double ProcessorSecondsSoFar();
 
+// The time now, in seconds since 1970, as the logs write it.
+double SecondsSince1970();
+
 // This machine's short name, as the logs name it (letters, digits, '_' and
 // '-'); "localhost" when it has none such.
 std::string ShortHostName();
