@@ -63,6 +63,16 @@ TSettingsOrStatus BeginOrReadSettings(const TCampaignRequest& request,
   return {std::nullopt, 1};
 }
 
+std::optional<TRunTimes> CampaignRunTimes(const TCampaignFolder& folder) {
+  const std::optional<std::string> processorLog = LogText(folder.ProcessorLog());
+  const std::optional<std::string> jobLog = LogText(folder.JobLog());
+  if (!processorLog || !jobLog) {
+    WriteFailureLine((processorLog ? folder.JobLog() : folder.ProcessorLog()) + " cannot be read");
+    return std::nullopt;
+  }
+  return ReadRunTimes(*processorLog, *jobLog);
+}
+
 TSurveyedCampaign SurveyTheCampaign(const TCampaignRequest& request, const TCampaignFolder& folder,
                                     const std::string& name, TJournalsRead journals) {
   const TSettingsOrStatus settings = ReadSettings(request, folder, name);

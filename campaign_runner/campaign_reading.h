@@ -7,6 +7,7 @@
 #include "campaign_runner/campaign_runner.h"
 #include "campaign_runner/campaign_settings.h"
 #include "campaign_runner/campaign_survey.h"
+#include "campaign_runner/run_times.h"
 
 namespace varnok {
 
@@ -55,6 +56,10 @@ TSurveyedCampaign SurveyTheCampaign(const TCampaignRequest& request, const TCamp
 
 // The sync of a campaign whose lock this process holds (see SyncCampaign).
 int SyncHeldCampaign(const TCampaignRequest& request, const TCampaignSettings& settings);
+
+// The run times of the campaign's logs (see ReadRunTimes); nullopt, with
+// the log named in a failure line, when one cannot be read.
+std::optional<TRunTimes> CampaignRunTimes(const TCampaignFolder& folder);
 
 // Prints the status of the campaign asked for (Brief: the runner's report
 // of its progress and time, see StatusText) and answers the survey it told;

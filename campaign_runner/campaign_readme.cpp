@@ -25,11 +25,11 @@ int WriteCampaignReadme(const TCampaignRequest& request) {
                      "); its README is not written");
     return 1;
   }
-  const std::optional<std::string> processorLog = LogText(folder.ProcessorLog());
-  const std::optional<std::string> jobLog = LogText(folder.JobLog());
+  const std::optional<TRunTimes> times = CampaignRunTimes(folder);
+  if (!times) return 1;
   const std::optional<std::string> readme = LogText(folder.Readme());
-  if (!processorLog || !jobLog || !readme) {
-    WriteFailureLine("the logs or the README of " + name + " cannot be read");
+  if (!readme) {
+    WriteFailureLine(folder.Readme() + " cannot be read");
     return 1;
   }
   TReadmeFacts facts;
@@ -38,7 +38,7 @@ int WriteCampaignReadme(const TCampaignRequest& request) {
   facts.Numbers = survey.Numbers.size();
   facts.LastWidth = survey.LastWidth;
   facts.Tasks = survey.Tasks;
-  facts.Times = ReadRunTimes(*processorLog, *jobLog);
+  facts.Times = *times;
   facts.MergeLine = survey.CompleteLine;
   facts.Notes = KeptNotes(*readme);
   facts.DoubleChecks = FileExists(folder.DoubleChecks());

@@ -20,16 +20,12 @@ std::optional<TCampaignSurvey> TellStatus(const TCampaignRequest& request, int& 
   status = survey.Status;
   if (!survey.Survey) return std::nullopt;
   status = 1;
-  const std::optional<std::string> processorLog = LogText(folder.ProcessorLog());
-  const std::optional<std::string> jobLog = LogText(folder.JobLog());
-  if (!processorLog || !jobLog) {
-    WriteFailureLine((processorLog ? folder.JobLog() : folder.ProcessorLog()) + " cannot be read");
-    return std::nullopt;
-  }
+  const std::optional<TRunTimes> times = CampaignRunTimes(folder);
+  if (!times) return std::nullopt;
   TStatusFacts facts;
   facts.Name = name;
   facts.Survey = *survey.Survey;
-  facts.Times = ReadRunTimes(*processorLog, *jobLog);
+  facts.Times = *times;
   facts.Cores = request.Cores.value_or(LastRunCores(folder).value_or(UsableCpus()));
   facts.RunUnderWay = RunUnderWay(folder);
   facts.Brief = request.Brief;
