@@ -138,6 +138,11 @@ int DoubleCheckCampaign(const TCampaignRequest& request, std::size_t tasks) {
     EndByStopSignal();
     return StoppedStatus();
   }
+  const std::string unwalked = UnwalkedTasks(walked, drawn);
+  if (!unwalked.empty()) {
+    WriteFailureLine("the double-check failed: " + unwalked);
+    return 1;
+  }
   record.Report = DoubleCheckHeading(drawn, record.Seed) + "\n";
   for (const auto& [index, line] : walked.Mismatches) record.Report += line + "\n";
   record.Report += WalkedAgainSummary(walked) + "\n";

@@ -1,6 +1,5 @@
 #include "cli/double_check_run.h"
 
-#include <map>
 #include <string>
 #include <vector>
 
@@ -14,35 +13,6 @@
 
 namespace varnok {
 
-namespace {
-
-// What the walk found, in the lines the double-check prints.
-class TDoubleCheck {
- public:
-  explicit TDoubleCheck(const TDrawnTasks& drawn) : drawn_(drawn) {}
-
-  // False when a stop signal cut it short.
-  bool Run(unsigned jobs) {
-    walked_ = WalkDrawnTasks(drawn_, jobs, StopSignal());
-    return walked_.Completed;
-  }
-
-  void PrintMismatches() const {
-    for (const auto& [index, line] : walked_.Mismatches) StandardOutput().WriteLine(line);
-  }
-
-  std::string Summary() const { return WalkedAgainSummary(walked_); }
-
-  std::size_t Checked() const { return walked_.Checked; }
-  bool Matched() const { return walked_.Mismatches.empty(); }
-
- private:
-  const TDrawnTasks& drawn_;
-  TWalkedAgain walked_;
-};
-
-}  // namespace
-
 int RunDoubleCheck(const TDoubleCheckRequest& request) {
   int failure = ExitFinished;
   const auto journals = ReadJournalTexts(request.Journals, failure);
@@ -54,22 +24,20 @@ int RunDoubleCheck(const TDoubleCheckRequest& request) {
     return ExitUsageError;
   }
   StandardOutput().WriteLine(DoubleCheckHeading(drawn, seed));
-  TDoubleCheck check(drawn);
-  const bool completed = check.Run(request.Jobs);
-  check.PrintMismatches();
-  if (!completed) {
-    StandardOutput().WriteLine("stopped after " + std::to_string(check.Checked()) + " of " +
+  const TWalkedAgain walked = WalkDrawnTasks(drawn, request.Jobs, StopSignal());
+  for (const auto& [index, line] : walked.Mismatches) StandardOutput().WriteLine(line);
+  if (!walked.Completed) {
+    StandardOutput().WriteLine("stopped after " + std::to_string(walked.Checked) + " of " +
                                std::to_string(drawn.Drawn.size()) + " tasks");
     return StoppedStatus();
   }
-  // A run that completed has reported every task it was given.
-  if (check.Checked() != drawn.Drawn.size()) {
-    WriteErrorLine("only " + std::to_string(check.Checked()) + " of the " +
-                   std::to_string(drawn.Drawn.size()) + " tasks drawn were walked again");
+  const std::string unwalked = UnwalkedTasks(walked, drawn);
+  if (!unwalked.empty()) {
+    WriteErrorLine(unwalked);
     return ExitNotComplete;
   }
-  StandardOutput().WriteLine(check.Summary());
-  return check.Matched() ? ExitFinished : ExitNotComplete;
+  StandardOutput().WriteLine(WalkedAgainSummary(walked));
+  return walked.Mismatches.empty() ? ExitFinished : ExitNotComplete;
 }
 
 }  // namespace varnok

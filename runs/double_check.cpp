@@ -148,6 +148,12 @@ std::string WalkedAgainSummary(const TWalkedAgain& walked) {
          std::to_string(walked.ByFingerprint) + " of them by the fingerprint of their walk too";
 }
 
+std::string UnwalkedTasks(const TWalkedAgain& walked, const TDrawnTasks& drawn) {
+  if (walked.Checked == drawn.Drawn.size()) return {};
+  return "only " + std::to_string(walked.Checked) + " of the " +
+         std::to_string(drawn.Drawn.size()) + " tasks drawn were walked again";
+}
+
 std::uint64_t RandomSeed() {
   std::random_device device;
   const std::uint64_t high = device();

@@ -76,6 +76,10 @@ std::string DoubleCheckHeading(const TDrawnTasks& drawn, std::uint64_t seed);
 // match their records".
 std::string WalkedAgainSummary(const TWalkedAgain& walked);
 
+// A walk that completed has reported every task it was given: empty when it
+// did, else "only 9 of the 10 tasks drawn were walked again".
+std::string UnwalkedTasks(const TWalkedAgain& walked, const TDrawnTasks& drawn);
+
 // A seed drawn at random, of 63 bits (as --seed takes them).
 std::uint64_t RandomSeed();
 
