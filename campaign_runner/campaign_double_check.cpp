@@ -43,7 +43,7 @@ std::uint64_t Seed() {
 // record's command line names them.
 std::vector<TParsedJournal> StoredByName(const TCampaignFolder& folder, int shards,
                                          std::string& error) {
-  TFreshestJournals stored = StoredJournals(folder, shards);
+  TShardJournals stored = StoredJournals(folder, shards);
   error = stored.Error;
   std::vector<TParsedJournal> journals;
   for (TShardJournal& journal : stored.Journals) {

@@ -19,8 +19,8 @@ namespace varnok {
 
 namespace {
 
-TFreshestJournals Unreadable(const TFileText& text) {
-  TFreshestJournals unreadable;
+TShardJournals Unreadable(const TFileText& text) {
+  TShardJournals unreadable;
   unreadable.Error = text.Error;
   unreadable.Status = text.Kind == TFailureKind::MustChange ? 2 : 1;
   return unreadable;
@@ -60,8 +60,8 @@ bool StoredIsFresher(const std::optional<std::string>& stored,
   return stored && (!working || lines(*working) < lines(*stored));
 }
 
-TFreshestJournals FreshestJournals(const TCampaignFolder& folder, int shards) {
-  TFreshestJournals freshest;
+TShardJournals FreshestJournals(const TCampaignFolder& folder, int shards) {
+  TShardJournals freshest;
   for (int shard = 1; shard <= shards; ++shard) {
     std::optional<std::string> stored;
     if (FileExists(folder.Stored(shard))) {
@@ -84,8 +84,8 @@ TFreshestJournals FreshestJournals(const TCampaignFolder& folder, int shards) {
   return freshest;
 }
 
-TFreshestJournals StoredJournals(const TCampaignFolder& folder, int shards) {
-  TFreshestJournals stored;
+TShardJournals StoredJournals(const TCampaignFolder& folder, int shards) {
+  TShardJournals stored;
   for (int shard = 1; shard <= shards; ++shard) {
     if (!FileExists(folder.Stored(shard))) continue;
     TFileText text = ReadJournalText(folder.Stored(shard));

@@ -47,7 +47,7 @@ class TCampaignFolder {
   std::string path_;
 };
 
-struct TFreshestJournals {
+struct TShardJournals {
   std::vector<TShardJournal> Journals;  // by shard, of the shards begun
   std::string Error;                    // one line, when a file cannot be read or unpacked
   int Status = 0;  // then 1, or 2 for a file that must change first (damaged, no regular file)
@@ -62,10 +62,10 @@ bool StoredIsFresher(const std::optional<std::string>& stored,
 // The freshest journal of each shard: the stored one, unpacked, where it
 // holds more records than the working copy, else the working copy when it
 // is not empty; none of a shard not begun.
-TFreshestJournals FreshestJournals(const TCampaignFolder& folder, int shards);
+TShardJournals FreshestJournals(const TCampaignFolder& folder, int shards);
 
 // The stored journal of each shard that has one, unpacked.
-TFreshestJournals StoredJournals(const TCampaignFolder& folder, int shards);
+TShardJournals StoredJournals(const TCampaignFolder& folder, int shards);
 
 // Holds the campaign's lock (work/lock, work/ made) for the rest of this
 // process, then clears away the temporary files that a run cut short left

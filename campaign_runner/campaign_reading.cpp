@@ -78,8 +78,8 @@ TSurveyedCampaign SurveyTheCampaign(const TCampaignRequest& request, const TCamp
   const TSettingsOrStatus settings = ReadSettings(request, folder, name);
   if (!settings.Settings) return {std::nullopt, std::nullopt, settings.Status};
   const int shards = settings.Settings->Shards;
-  TFreshestJournals read = journals == TJournalsRead::Freshest ? FreshestJournals(folder, shards)
-                                                               : StoredJournals(folder, shards);
+  TShardJournals read = journals == TJournalsRead::Freshest ? FreshestJournals(folder, shards)
+                                                            : StoredJournals(folder, shards);
   if (!read.Error.empty()) {
     WriteFailureLine(read.Error);
     return {settings.Settings, std::nullopt, read.Status};
