@@ -85,7 +85,7 @@ int FinishCampaign(const TCampaignRequest& request) {
       return 1;
     }
   }
-  const int readme = WriteCampaignReadme(request);
+  const int readme = WriteReadmeOfSurvey(folder, name, *read.Settings, *read.Survey);
   if (readme != 0) return readme;
   std::printf("campaign %s is complete: %zu numbers, each checked; %s\n", name.c_str(),
               numbers.size(), folder.Readme().c_str());

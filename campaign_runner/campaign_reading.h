@@ -61,6 +61,11 @@ int SyncHeldCampaign(const TCampaignRequest& request, const TCampaignSettings& s
 // the log named in a failure line, when one cannot be read.
 std::optional<TRunTimes> CampaignRunTimes(const TCampaignFolder& folder);
 
+// The README of the campaign surveyed from its stored journals (see
+// WriteCampaignReadme), for a caller that has surveyed them already.
+int WriteReadmeOfSurvey(const TCampaignFolder& folder, const std::string& name,
+                        const TCampaignSettings& settings, const TCampaignSurvey& survey);
+
 // Prints the status of the campaign asked for (Brief: the runner's report
 // of its progress and time, see StatusText) and answers the survey it told;
 // nullopt, with the failure written in one line and `status` set, when it

@@ -16,7 +16,11 @@ int WriteCampaignReadme(const TCampaignRequest& request) {
   const TCampaignFolder folder(request.Campaigns, name);
   const TSurveyedCampaign read = SurveyTheCampaign(request, folder, name, TJournalsRead::Stored);
   if (!read.Survey) return read.Status;
-  const TCampaignSurvey& survey = *read.Survey;
+  return WriteReadmeOfSurvey(folder, name, *read.Settings, *read.Survey);
+}
+
+int WriteReadmeOfSurvey(const TCampaignFolder& folder, const std::string& name,
+                        const TCampaignSettings& settings, const TCampaignSurvey& survey) {
   if (!survey.Complete()) {
     const std::string recorded = survey.Begun() ? std::to_string(survey.Done) + " of " +
                                                       std::to_string(survey.Tasks) + " tasks stored"
@@ -34,7 +38,7 @@ int WriteCampaignReadme(const TCampaignRequest& request) {
   }
   TReadmeFacts facts;
   facts.Name = name;
-  facts.Settings = *read.Settings;
+  facts.Settings = settings;
   facts.Numbers = survey.Numbers.size();
   facts.LastWidth = survey.LastWidth;
   facts.Tasks = survey.Tasks;
