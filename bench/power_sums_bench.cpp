@@ -14,18 +14,18 @@ namespace {
 // How many digit counts the walk tries over every task of the search.
 std::uint64_t ChoicesOf(const TSearchScope& scope) {
   const std::atomic<bool> stop{false};
-  std::uint64_t choices = 0;
+  TWalkTrace trace;
   const std::vector<TTask> tasks = ListTasks(scope);
   for (std::size_t first = 0; first < tasks.size();) {
     const TWidthEngine engine(scope, tasks[first].Width);
     std::size_t next = first;
     for (; next < tasks.size() && tasks[next].Width == tasks[first].Width; ++next) {
       std::vector<std::string> found;
-      engine.Walk(tasks[next], stop, found, &choices);
+      engine.Walk(tasks[next], stop, found, &trace);
     }
     first = next;
   }
-  return choices;
+  return trace.Choices;
 }
 
 // Times the search, task list, plans, threads and the in-order report
@@ -88,10 +88,10 @@ void BM_WideBaseTask(benchmark::State& state) {
   const TWidthEngine engine(scope, width);
   const std::atomic<bool> stop{false};
   const auto choicesOf = [&](const TTask& task) {
-    std::uint64_t choices = 0;
+    TWalkTrace trace;
     std::vector<std::string> found;
-    engine.Walk(task, stop, found, &choices);
-    return choices;
+    engine.Walk(task, stop, found, &trace);
+    return trace.Choices;
   };
   TTask dearest;
   std::uint64_t most = 0;

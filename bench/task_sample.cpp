@@ -54,7 +54,7 @@ double TimeTask(const TSearchScope& scope, const std::vector<TTask>& tasks, std:
   const std::size_t selected[] = {task};
   const double start = ThreadSeconds();
   RunTasks(scope, tasks, selected, 1, stop,
-           [](std::size_t, const std::vector<std::string>&, std::uint64_t) {});
+           [](std::size_t, const std::vector<std::string>&, const TWalkTrace&) {});
   return ThreadSeconds() - start;
 }
 

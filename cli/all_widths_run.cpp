@@ -102,9 +102,9 @@ class TAllWidthsRun {
     reports.ReportReady(StopSignal(), onWidth);
     // On any of the run's threads, one task at a time, and beside the ticks.
     const auto onTask = [&](std::size_t task, const std::vector<std::string>& numbers,
-                            std::uint64_t choices) {
+                            const TWalkTrace& trace) {
       const std::lock_guard lock(screen_);
-      if (journal_ && !journal_->Record(task, numbers, choices)) return FailJournal();
+      if (journal_ && !journal_->Record(task, numbers, trace)) return FailJournal();
       reports.AddTask(task, numbers);
       reports.ReportReady(StopSignal(), onWidth);
       progress.TaskFinished(described_.Costs[task], numbers.size());

@@ -18,7 +18,7 @@ namespace {
 struct TFinishedTask {
   std::size_t Index = 0;
   std::vector<std::string> Numbers;
-  std::uint64_t Choices = 0;  // the walk's fingerprint
+  TWalkTrace Trace;
 };
 
 // The selected tasks, taken one at a time by every thread of a run. The plan
@@ -55,10 +55,10 @@ class TTaskSource {
     const std::size_t slot = SlotOf(task);
     std::call_once(made_[slot],
                    [&] { engines_[slot] = std::make_unique<TWidthEngine>(scope_, task.Width); });
-    TFinishedTask finished{index, {}, 0};
+    TFinishedTask finished{index, {}, {}};
     std::atomic<int>* reached = running_ ? &running_->Begin(thread, task) : nullptr;
     const bool walked =
-        engines_[slot]->Walk(task, stop_, finished.Numbers, &finished.Choices, reached);
+        engines_[slot]->Walk(task, stop_, finished.Numbers, &finished.Trace, reached);
     if (running_) running_->End(thread);
     if (!walked) return std::nullopt;
     if (pending_[slot].fetch_sub(1, std::memory_order_acq_rel) == 1) engines_[slot].reset();
@@ -87,7 +87,7 @@ class TTaskReporter {
 
   void Report(const TFinishedTask& task) {
     const std::lock_guard lock(mutex_);
-    onTaskFinished_(task.Index, task.Numbers, task.Choices);
+    onTaskFinished_(task.Index, task.Numbers, task.Trace);
     ++reported_;
   }
 
@@ -134,7 +134,7 @@ TRunOutcome FindPowerSums(const TSearchScope& scope, unsigned jobs, const std::a
   std::iota(all.begin(), all.end(), std::size_t{0});
   TWidthReports reports(scope.FirstWidth, scope.LastWidth, tasks, all);
   const auto onTask = [&](std::size_t index, const std::vector<std::string>& numbers,
-                          std::uint64_t) {
+                          const TWalkTrace&) {
     reports.AddTask(index, numbers);
     reports.ReportReady(stop, onWidth);
   };

@@ -213,20 +213,42 @@ class TWidthReports {
   int nextWidth_;
 };
 
-// The version of the walk, as far as its count of choices goes (see
-// TTaskFinished). A change of the walk that changes the count for any task
-// takes the next version, so that a record of an older walk is never
-// compared by its count with a newer one.
+// The version of the walk, as far as its trace goes (see TWalkTrace). A
+// change of the walk that changes the trace of any task takes the next
+// version, so that a record of an older walk is never compared by its
+// trace with a newer one.
 inline constexpr int WalkVersion = 1;
+
+// What a task's walk leaves to compare it by: a walk of the same
+// WalkVersion reproduces it exactly, on any machine, any number of threads
+// and any plan of the width. The choices count the inner steps; the leaves
+// and the digest the last ones, so that a fault in the final comparison of
+// a multiset with its power sum changes the trace of a task that finds no
+// number too. Traces add up field by field, the digest modulo 2^64, so the
+// trace of a walk does not depend on the order of its leaves.
+struct TWalkTrace {
+  std::uint64_t Choices = 0;   // counts of a digit the walk tried
+  std::uint64_t Leaves = 0;    // multisets it reached whole
+  std::uint64_t Compared = 0;  // of them, those whose power sum has as many digits: compared
+  std::uint64_t Digest = 0;    // of each comparison: the count of each digit on both sides
+
+  TWalkTrace& operator+=(const TWalkTrace& more) {
+    Choices += more.Choices;
+    Leaves += more.Leaves;
+    Compared += more.Compared;
+    Digest += more.Digest;
+    return *this;
+  }
+
+  friend bool operator==(const TWalkTrace&, const TWalkTrace&) = default;
+};
 
 // Called once per finished task, as soon as it ends, on the thread that
 // walked it (the calling thread or a helper), never for two tasks at once;
 // the tasks in any order. Gets the positive numbers that task found, as
-// decimal text in increasing order, and the task's fingerprint: how many
-// counts of a digit its walk tried, which a walk of the same WalkVersion
-// reproduces exactly, on any machine and any number of threads.
+// decimal text in increasing order, and the trace of its walk.
 using TTaskFinished = std::function<void(
-    std::size_t taskIndex, const std::vector<std::string>& numbers, std::uint64_t choices)>;
+    std::size_t taskIndex, const std::vector<std::string>& numbers, const TWalkTrace& trace)>;
 
 struct TRunOutcome {
   bool Completed = false;      // false when stopped before every selected task finished

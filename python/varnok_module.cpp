@@ -113,7 +113,7 @@ class TBackgroundSearch {
   void Run(unsigned jobs) {
     try {
       RunTasks(scope_, tasks_, all_, jobs, stop_,
-               [this](std::size_t, const std::vector<std::string>& numbers, std::uint64_t) {
+               [this](std::size_t, const std::vector<std::string>& numbers, const TWalkTrace&) {
                  numbers_.insert(numbers_.end(), numbers.begin(), numbers.end());
                  found_ += numbers.size();
                  ++done_;

@@ -18,10 +18,6 @@ std::string NumbersText(const std::vector<std::string>& numbers) {
   return text;
 }
 
-std::string WalkText(const TWalkFingerprint& walk) {
-  return "walk=" + std::to_string(walk.Version) + ":" + std::to_string(walk.Choices);
-}
-
 // The first record of each task, by task index, with its journal.
 std::map<std::size_t, TRecordedTask> FirstRecords(std::span<const TParsedJournal> journals) {
   std::map<std::size_t, TRecordedTask> records;
@@ -98,9 +94,9 @@ std::string RecordMismatch(const TTaskRecord& record, const std::vector<std::str
   if (record.Numbers != numbers) {
     text = "recorded " + NumbersText(record.Numbers) + ", found " + NumbersText(numbers);
   }
-  if (ComparesFingerprint(record, walk) && record.Walk->Choices != walk.Choices) {
-    text += (text.empty() ? "" : "; ") + std::string("recorded ") + WalkText(*record.Walk) +
-            ", found " + WalkText(walk);
+  if (record.Walk && FingerprintsDiffer(*record.Walk, walk)) {
+    text += (text.empty() ? "" : "; ") + std::string("recorded ") + FingerprintText(*record.Walk) +
+            ", found " + FingerprintText(walk);
   }
   return text;
 }
@@ -115,9 +111,9 @@ TWalkedAgain WalkDrawnTasks(const TDrawnTasks& drawn, unsigned jobs,
   }
   TWalkedAgain walked;
   const auto compare = [&](std::size_t index, const std::vector<std::string>& numbers,
-                           std::uint64_t choices) {
+                           const TWalkTrace& trace) {
     const TRecordedTask& task = drawn.Drawn[placeOf.at(index)];
-    const TWalkFingerprint walk{WalkVersion, choices};
+    const TWalkFingerprint walk = *FingerprintInFormat(JournalFormatVersion, trace);
     const std::string mismatch = RecordMismatch(task.Record, numbers, walk);
     if (!mismatch.empty())
       walked.Mismatches.emplace(index, TaskText(task, drawn.Search) + ": " + mismatch);

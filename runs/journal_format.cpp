@@ -42,15 +42,28 @@ std::optional<TValue> ParseUnsigned(std::string_view text, int radix = 10) {
   return value;
 }
 
-std::vector<std::string_view> Words(std::string_view text) {
-  std::vector<std::string_view> words;
+// The parts of a text between one separator and the next.
+std::vector<std::string_view> FieldsOf(std::string_view text, char separator) {
+  std::vector<std::string_view> fields;
   std::size_t start = 0;
   while (start <= text.size()) {
-    const std::size_t blank = std::min(text.find(' ', start), text.size());
-    words.push_back(text.substr(start, blank - start));
-    start = blank + 1;
+    const std::size_t end = std::min(text.find(separator, start), text.size());
+    fields.push_back(text.substr(start, end - start));
+    start = end + 1;
   }
-  return words;
+  return fields;
+}
+
+std::vector<std::string_view> Words(std::string_view text) { return FieldsOf(text, ' '); }
+
+// Lower-case hexadecimal without leading zeros.
+std::string HexOf(std::uint64_t value) {
+  std::string text;
+  do {
+    text.insert(text.begin(), "0123456789abcdef"[value & 0xfu]);
+    value >>= 4;
+  } while (value != 0);
+  return text;
 }
 
 // Eight lower-case hexadecimal digits, the only form Hex8 writes.
@@ -174,19 +187,39 @@ bool IsDecimal(std::string_view text) {
 constexpr std::string_view ProgramWord = "program=";
 constexpr std::string_view WalkWord = "walk=";
 
-// "walk=V:C", V from 1, C any count, both decimal without leading zeros.
-std::optional<TWalkFingerprint> ParseWalk(std::string_view word) {
+// A count in decimal without leading zeros.
+std::optional<std::uint64_t> ParseCount(std::string_view text) {
+  return IsDecimal(text) ? ParseUnsigned<std::uint64_t>(text) : std::nullopt;
+}
+
+// A digest in lower-case hexadecimal without leading zeros, the only form
+// HexOf writes.
+std::optional<std::uint64_t> ParseDigest(std::string_view text) {
+  const auto value = ParseUnsigned<std::uint64_t>(text, 16);
+  if (!value || HexOf(*value) != text) return std::nullopt;
+  return value;
+}
+
+// "walk=V:C" (format 3) or "walk=V:C:L:K:D" (format 4 on): V from 1, C, L
+// and K counts, K at most L (see FingerprintText).
+std::optional<TWalkFingerprint> ParseWalk(std::string_view word, int format) {
   if (!word.starts_with(WalkWord)) return std::nullopt;
   word.remove_prefix(WalkWord.size());
-  const std::size_t colon = word.find(':');
-  if (colon == std::string_view::npos) return std::nullopt;
-  const std::string_view version = word.substr(0, colon);
-  const std::string_view choices = word.substr(colon + 1);
-  if (!IsDecimal(version) || !IsDecimal(choices)) return std::nullopt;
-  const auto walk = ParseUnsigned<int>(version);
-  const auto count = ParseUnsigned<std::uint64_t>(choices);
-  if (!walk || *walk == 0 || !count) return std::nullopt;
-  return TWalkFingerprint{*walk, *count};
+  const std::vector<std::string_view> fields = FieldsOf(word, ':');
+  const std::size_t expected = format >= LastStepsFormat ? 5 : 2;
+  if (fields.size() != expected) return std::nullopt;
+  if (!IsDecimal(fields[0])) return std::nullopt;
+  const auto version = ParseUnsigned<int>(fields[0]);
+  const auto choices = ParseCount(fields[1]);
+  if (!version || *version == 0 || !choices) return std::nullopt;
+  TWalkFingerprint walk{*version, *choices};
+  if (format < LastStepsFormat) return walk;
+  const auto leaves = ParseCount(fields[2]);
+  const auto compared = ParseCount(fields[3]);
+  const auto digest = ParseDigest(fields[4]);
+  if (!leaves || !compared || *compared > *leaves || !digest) return std::nullopt;
+  walk.LastSteps = TLastSteps{*leaves, *compared, *digest};
+  return walk;
 }
 
 std::optional<TTaskRecord> ParseTask(std::string_view payload, int format) {
@@ -203,7 +236,7 @@ std::optional<TTaskRecord> ParseTask(std::string_view payload, int format) {
     if (task.ProgramVersion.empty()) return std::nullopt;
   }
   if (format >= FingerprintFormat) {
-    task.Walk = word < words.size() ? ParseWalk(words[word++]) : std::nullopt;
+    task.Walk = word < words.size() ? ParseWalk(words[word++], format) : std::nullopt;
     if (!task.Walk) return std::nullopt;
   }
   for (; word < words.size(); ++word) {
@@ -356,16 +389,36 @@ std::string TaskRecord(const TTaskRecord& task) {
     payload += ProgramWord;
     payload += task.ProgramVersion;
   }
-  if (task.Walk) {
-    payload += ' ';
-    payload += WalkWord;
-    payload += std::to_string(task.Walk->Version) + ':' + std::to_string(task.Walk->Choices);
-  }
+  if (task.Walk) payload += ' ' + FingerprintText(*task.Walk);
   for (const std::string& number : task.Numbers) {
     payload += ' ';
     payload += number;
   }
   return Line(payload);
+}
+
+std::optional<TWalkFingerprint> FingerprintInFormat(int format, const TWalkTrace& trace) {
+  if (format < FingerprintFormat) return std::nullopt;
+  TWalkFingerprint walk{WalkVersion, trace.Choices};
+  if (format >= LastStepsFormat)
+    walk.LastSteps = TLastSteps{trace.Leaves, trace.Compared, trace.Digest};
+  return walk;
+}
+
+bool FingerprintsDiffer(const TWalkFingerprint& a, const TWalkFingerprint& b) {
+  if (a.Version != b.Version) return false;
+  if (a.Choices != b.Choices) return true;
+  return a.LastSteps && b.LastSteps && *a.LastSteps != *b.LastSteps;
+}
+
+std::string FingerprintText(const TWalkFingerprint& walk) {
+  std::string text(WalkWord);
+  text += std::to_string(walk.Version) + ':' + std::to_string(walk.Choices);
+  if (const auto& steps = walk.LastSteps) {
+    text += ':' + std::to_string(steps->Leaves) + ':' + std::to_string(steps->Compared) + ':' +
+            HexOf(steps->Digest);
+  }
+  return text;
 }
 
 }  // namespace varnok

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "power_sums/power_sums.h"
+
 namespace varnok {
 
 // A journal is a text file of records, one a line. Each line is the CRC-32 of
@@ -14,22 +16,27 @@ namespace varnok {
 // so that a record cut short by a crash is told from a whole one. The first
 // record states the search; each later one is a finished task:
 //
-//   7c1e09d2 varnok-journal format=3 program=1.1 base=10 power=width widths=1-60 shard=1/4 ...
-//   0b5a77e1 task 17 9:4:2 walk=1:5203 146511208 472335975
-//   5d0e3a90 task 18 9:4:3 program=1.2 walk=1:388
+//   7c1e09d2 varnok-journal format=4 program=1.2 base=10 power=width widths=1-60 shard=1/4 ...
+//   0b5a77e1 task 17 9:4:2 walk=1:5203:12:3:9c07e5a1f4b2d830 146511208 472335975
+//   5d0e3a90 task 18 9:4:3 program=1.3 walk=1:388:0:0:0
 //
 // Records are only ever appended. A task record of format 2 or later names
 // the program version that wrote it when that is not the first record's;
 // format 1, which earlier versions wrote, has no such word. A task record of
 // format 3 carries the fingerprint of its walk, "walk=V:C": C choices made
-// by the walk of version V (see WalkVersion); formats 1 and 2 have none. A
-// journal is resumed by any version that reads its format and cuts the
-// search into the same tasks, and it is appended to in its own format, so
-// that the versions which wrote it still read it: a format-2 journal that
-// this version resumes gets records without fingerprints.
-inline constexpr int JournalFormatVersion = 3;  // the format of new journals
+// by the walk of version V (see WalkVersion); formats 1 and 2 have none.
+// Format 4 adds the walk's last steps, "walk=V:C:L:K:D": L multisets
+// reached whole, K of them compared with their power sums, and the digest D
+// of those comparisons in hexadecimal (see TWalkTrace). A journal is resumed
+// by any version that reads its format and cuts the search into the same
+// tasks, and it is appended to in its own format, so that the versions
+// which wrote it still read it: a format-2 journal that this version
+// resumes gets records without fingerprints, a format-3 one fingerprints
+// without last steps.
+inline constexpr int JournalFormatVersion = 4;  // the format of new journals
 inline constexpr int OldestJournalFormat = 1;   // the oldest this program reads
 inline constexpr int FingerprintFormat = 3;     // the first whose records have fingerprints
+inline constexpr int LastStepsFormat = 4;       // the first whose fingerprints have last steps
 
 // What the first record states: the format, the program version that began
 // the journal, the search, the shard of it, and the task list it was cut into
@@ -68,19 +75,45 @@ std::string DescribeSearch(const TJournalSearch& search);
 // the same search, task list and shard.
 std::string SearchDifferences(const TJournalSearch& journal, const TJournalSearch& run);
 
-// The fingerprint of a task's walk: the version of the walk and the number
-// of choices it made, which a walk of the same version makes again.
+// The last steps of a task's walk: the multisets it reached whole, how many
+// of them it compared with their power sums, and the digest of those
+// comparisons (see TWalkTrace).
+struct TLastSteps {
+  std::uint64_t Leaves = 0;
+  std::uint64_t Compared = 0;
+  std::uint64_t Digest = 0;
+
+  friend bool operator==(const TLastSteps&, const TLastSteps&) = default;
+};
+
+// The fingerprint of a task's walk: the version of the walk, the number of
+// choices it made and, from format 4 on, its last steps, which a walk of
+// the same version makes again.
 struct TWalkFingerprint {
   int Version = 0;
   std::uint64_t Choices = 0;
+  std::optional<TLastSteps> LastSteps = {};  // none before format 4
 
   friend bool operator==(const TWalkFingerprint&, const TWalkFingerprint&) = default;
 };
 
+// The fingerprint a task record of the given format holds of a walk of this
+// program's version (WalkVersion) whose trace is given: none before format
+// 3, the choices alone in format 3.
+std::optional<TWalkFingerprint> FingerprintInFormat(int format, const TWalkTrace& trace);
+
+// Whether two fingerprints of one task's walks show different walks: of the
+// same version, with different choices or, where both hold them, different
+// last steps. Walks of different versions are not compared.
+bool FingerprintsDiffer(const TWalkFingerprint& a, const TWalkFingerprint& b);
+
+// "walk=1:5203" or "walk=1:5203:12:3:9c07e5a1f4b2d830", as a record holds it.
+std::string FingerprintText(const TWalkFingerprint& walk);
+
 // One finished task: its index in the task list, its key, the numbers it
 // found as decimal text (no sign, no leading zero), the version of the
 // program that ran it when that is not the first record's (format 2 on), and
-// the fingerprint of its walk (format 3 on).
+// the fingerprint of its walk (format 3 on, its last steps from format 4 on).
 struct TTaskRecord {
   std::size_t Index = 0;
   std::string Key;
@@ -94,7 +127,8 @@ struct TTaskRecord {
 // The lines to append, each with its checksum and line break. The program
 // version and the key must be single words (no blank, no line break).
 // A record's program version goes only into a journal of format 2 or later,
-// and its fingerprint only into one of format 3 or later.
+// its fingerprint only into one of format 3 or later, and the fingerprint's
+// last steps only into one of format 4 or later.
 std::string SearchRecord(const TJournalSearch& search);
 std::string TaskRecord(const TTaskRecord& task);
 

@@ -94,13 +94,14 @@ class TUnion {
       if (!record.Walk) continue;
       const auto [place, added] = walks_.try_emplace(record.Index, *record.Walk, path);
       const TWalkFingerprint& first = place->second.first;
-      if (!added && first.Version == record.Walk->Version &&
-          first.Choices != record.Walk->Choices) {
+      if (!added && FingerprintsDiffer(first, *record.Walk)) {
         return path + " and " + place->second.second + " disagree on task " +
                std::to_string(record.Index) + ": the fingerprints of their walks differ (" +
-               std::to_string(record.Walk->Choices) + " and " + std::to_string(first.Choices) +
-               " choices)";
+               FingerprintText(*record.Walk) + " and " + FingerprintText(first) + ")";
       }
+      // The fingerprint kept is the fullest: one with last steps is compared
+      // by them with the records still to come.
+      if (!added && !first.LastSteps && record.Walk->LastSteps) place->second.first = *record.Walk;
       choices_.try_emplace(record.Index, record.Walk->Choices);
     }
     return {};

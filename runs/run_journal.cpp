@@ -21,13 +21,13 @@ std::string RecordVersion(const TJournalSearch& journal, const TJournalSearch& r
 }
 
 TRunJournal::TRunJournal(std::string path, std::unique_ptr<TJournalSink> sink,
-                         const TSearchTasks& tasks, std::string recordVersion, bool fingerprints,
+                         const TSearchTasks& tasks, std::string recordVersion, int format,
                          TJournalWriter::TClock clock)
     : path_(std::move(path)),
       sink_(std::move(sink)),
       tasks_(tasks),
       recordVersion_(std::move(recordVersion)),
-      fingerprints_(fingerprints),
+      format_(format),
       writer_(*sink_, std::move(clock), SyncSeconds) {
   try {
     timer_.emplace(writer_, TimerTick);
@@ -65,15 +65,14 @@ TRunJournal::TOpened TRunJournal::Open(const std::string& path, const TJournalSe
   opened.Finished = std::move(checked.Finished);
   opened.Journal =
       std::make_unique<TRunJournal>(path, std::move(file.File), tasks, RecordVersion(begun, search),
-                                    begun.FormatVersion >= FingerprintFormat, std::move(clock));
+                                    begun.FormatVersion, std::move(clock));
   return opened;
 }
 
 bool TRunJournal::Record(std::size_t task, const std::vector<std::string>& numbers,
-                         std::uint64_t choices) {
-  std::optional<TWalkFingerprint> walk;
-  if (fingerprints_) walk = TWalkFingerprint{WalkVersion, choices};
-  return writer_.Write(TaskRecord({task, tasks_.Keys[task], numbers, recordVersion_, walk}));
+                         const TWalkTrace& trace) {
+  return writer_.Write(TaskRecord(
+      {task, tasks_.Keys[task], numbers, recordVersion_, FingerprintInFormat(format_, trace)}));
 }
 
 bool TRunJournal::Finish() { return writer_.Finish(); }

@@ -40,15 +40,14 @@ class TRunJournal {
   // The journal of a run whose records go to sink (the file Open opened, or
   // a recorder in the tests), once MakeReadyForRecords has made it ready;
   // each task record names recordVersion, when it is not empty, and carries
-  // its walk's fingerprint when fingerprints is true (a journal of format 3
-  // or later).
+  // as much of its walk's fingerprint as the journal's format has room for
+  // (see FingerprintInFormat).
   TRunJournal(std::string path, std::unique_ptr<TJournalSink> sink, const TSearchTasks& tasks,
-              std::string recordVersion, bool fingerprints, TJournalWriter::TClock clock);
+              std::string recordVersion, int format, TJournalWriter::TClock clock);
 
-  // Records a finished task, with the choices its walk made when the
-  // journal's format has room for them; false when the record cannot be
-  // written.
-  bool Record(std::size_t task, const std::vector<std::string>& numbers, std::uint64_t choices);
+  // Records a finished task, with the fingerprint of its walk's trace as
+  // the journal's format holds it; false when the record cannot be written.
+  bool Record(std::size_t task, const std::vector<std::string>& numbers, const TWalkTrace& trace);
   // Syncs the journal to the disk.
   bool Finish();
   // The system's error number once the journal failed.
@@ -61,7 +60,7 @@ class TRunJournal {
   std::unique_ptr<TJournalSink> sink_;
   const TSearchTasks& tasks_;
   std::string recordVersion_;  // the version each task record names, empty for none
-  bool fingerprints_;          // whether task records carry their walk's fingerprint
+  int format_;                 // of the journal, which its task records follow
   TJournalWriter writer_;
   std::optional<TSyncTimer> timer_;  // last: it stops before the writer goes
 };

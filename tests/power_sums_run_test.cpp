@@ -95,9 +95,9 @@ TEST(RunTasksTest, EachSelectedTaskIsReportedOnce) {
   for (std::size_t i = 1; i < tasks.size(); i += 2) odd.push_back(i);
   std::vector<int> reports(tasks.size(), 0);
   const std::atomic<bool> stop{false};
-  const TRunOutcome outcome = RunTasks(
-      scope, tasks, odd, 4, stop,
-      [&](std::size_t index, const std::vector<std::string>&, std::uint64_t) { ++reports[index]; });
+  const TRunOutcome outcome = RunTasks(scope, tasks, odd, 4, stop,
+                                       [&](std::size_t index, const std::vector<std::string>&,
+                                           const TWalkTrace&) { ++reports[index]; });
   EXPECT_TRUE(outcome.Completed);
   for (std::size_t i = 0; i < tasks.size(); ++i) EXPECT_EQ(reports[i], static_cast<int>(i % 2));
 }
@@ -122,7 +122,7 @@ TEST(RunTasksTest, AHelpersTaskIsReportedAsItEnds) {
   const std::atomic<bool> stop{false};
   const TRunOutcome outcome = RunTasks(
       scope, tasks, all, 2, stop,
-      [&](std::size_t, const std::vector<std::string>&, std::uint64_t) {
+      [&](std::size_t, const std::vector<std::string>&, const TWalkTrace&) {
         const std::lock_guard lock(mutex);
         ++reports;
         reported.notify_one();
@@ -173,7 +173,7 @@ TEST(RunningWorkTest, AReportedTaskIsNoLongerRunning) {
   const std::atomic<bool> stop{false};
   RunTasks(
       scope, tasks, all, 1, stop,
-      [&](std::size_t, const std::vector<std::string>&, std::uint64_t) {
+      [&](std::size_t, const std::vector<std::string>&, const TWalkTrace&) {
         EXPECT_EQ(running.CostDone(), 0);
       },
       &running);

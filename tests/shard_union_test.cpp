@@ -17,7 +17,7 @@ std::vector<std::string> RunShard(const TSearchScope& scope, const std::vector<T
   std::vector<std::string> found;
   const TRunOutcome outcome =
       RunTasks(scope, tasks, selected, 3, stop,
-               [&](std::size_t, const std::vector<std::string>& numbers, std::uint64_t) {
+               [&](std::size_t, const std::vector<std::string>& numbers, const TWalkTrace&) {
                  found.insert(found.end(), numbers.begin(), numbers.end());
                });
   EXPECT_TRUE(outcome.Completed);

@@ -16,7 +16,7 @@ namespace {
 
 struct TWalked {
   std::vector<std::string> Found;
-  std::uint64_t Choices = 0;
+  TWalkTrace Trace;
 };
 
 template <class TFormat, int Words = 5, class TFields = TNibbleFields>
@@ -27,13 +27,13 @@ TWalked WalkWith(const TSearchScope& scope, int width, int topCount, int nextCou
   TMultisetWalk walk(plan, stop);
   TWalked walked;
   walk.WalkFrom(topCount, nextCount, thirdCount, walked.Found);
-  walked.Choices = walk.Choices();
+  walked.Trace = walk.Trace();
   return walked;
 }
 
 // A number of 64 digits, with three 9s and ten 8s, equals the sum of the
 // 66th powers of its digits. Its task, walked with the 64-bit tally of long
-// counts and with the 128-bit one, makes the same choices and finds it: a
+// counts and with the 128-bit one, leaves the same trace and finds it: a
 // count that overflowed its field would prune differently.
 TEST(TallyFormatsWalkTest, LongCountsWalkAsTheWideTallyDoes) {
   const TSearchScope scope{10, 66, 64};
@@ -42,14 +42,16 @@ TEST(TallyFormatsWalkTest, LongCountsWalkAsTheWideTallyDoes) {
   EXPECT_EQ(narrow.Found, std::vector<std::string>{
                               "2869032556128948648730781914863325788554564820004337576337232668"});
   EXPECT_EQ(narrow.Found, wide.Found);
-  EXPECT_EQ(narrow.Choices, wide.Choices);
-  EXPECT_GT(narrow.Choices, 0U);
+  EXPECT_EQ(narrow.Trace, wide.Trace);
+  EXPECT_GT(narrow.Trace.Choices, 0U);
+  EXPECT_GT(narrow.Trace.Compared, 0U);
 }
 
 // The short tallies of the wide bases at the widest width each holds, where
 // a count fills its field: each task that leaves at most `more` digits to
 // choose beyond the fewest any task leaves walks as with the 9-bit tally,
-// making the same choices and finding the same numbers.
+// leaving the same trace (choices, leaves and their digest) and finding the
+// same numbers.
 template <class TKind, int Words>
 void ExpectWalksAsTheNineBitTally(int base, int width, int more) {
   ASSERT_TRUE(TKind::Holds({base, 0, width}, width));
@@ -70,7 +72,7 @@ void ExpectWalksAsTheNineBitTally(int base, int width, int more) {
     const TWalked reference = WalkWith<TSplitTally5, Words, TFields>(
         scope, width, task.TopCount, task.NextCount, task.ThirdCount);
     EXPECT_EQ(compact.Found, reference.Found) << TKind::Name << ", task " << TaskKey(task);
-    EXPECT_EQ(compact.Choices, reference.Choices) << TKind::Name << ", task " << TaskKey(task);
+    EXPECT_EQ(compact.Trace, reference.Trace) << TKind::Name << ", task " << TaskKey(task);
     ++walked;
   }
   EXPECT_GT(walked, 0) << TKind::Name;

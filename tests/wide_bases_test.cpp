@@ -148,7 +148,7 @@ void ExpectShardsMakeTheWholeList(const TSearchScope& scope) {
       const std::vector<std::size_t> selected = SelectShard(costs, {index, shards});
       const std::atomic<bool> stop{false};
       RunTasks(scope, tasks, selected, 2, stop,
-               [&](std::size_t, const std::vector<std::string>& numbers, std::uint64_t) {
+               [&](std::size_t, const std::vector<std::string>& numbers, const TWalkTrace&) {
                  together.insert(together.end(), numbers.begin(), numbers.end());
                });
     }

@@ -84,8 +84,8 @@ class TMultisetWalk {
     return !stopped_;
   }
 
-  // How many counts of a digit the walk has tried so far.
-  std::uint64_t Choices() const { return choices_; }
+  // The trace of the walk so far (see TWalkTrace).
+  const TWalkTrace& Trace() const { return trace_; }
 
  private:
   // The leading digits shared by every sum a branch can reach.
@@ -167,7 +167,7 @@ class TMultisetWalk {
     const TBand band = testsBand ? BandBelow(branch) : TBand{};
     // Of the prefix's digits, those at most digit - 1, for the children.
     const int knownSmall = branch.Fixed - fewest;
-    TChoiceCounter tried(choices_);
+    TChoiceCounter tried(trace_.Choices);
     // The multiple of `extra` more of this digit, and the span of the free
     // digits below it that are left.
     const TMultiple* multiple = &plan_.Multiple(digit, 0);
@@ -392,12 +392,39 @@ class TMultisetWalk {
 
   // Compares the digits of the sum with the chosen counts.
   void CheckLeaf(const TDigits& sum) {
+    ++trace_.Leaves;
     if (sum < plan_.Lowest || IsPastRange(sum)) return;
+    ++trace_.Compared;
     TTally counts{};
     for (int digit = 0; digit < plan_.Base; ++digit) {
       counts += TFormat::Of(digit, counts_[static_cast<std::size_t>(digit)]);
     }
-    if (TallyOfPlaces(sum, 0, plan_.Width - 1) == counts) found_->push_back(TextOf(sum));
+    const TTally digits = TallyOfPlaces(sum, 0, plan_.Width - 1);
+    trace_.Digest += ComparisonDigest(digits);
+    if (digits == counts) found_->push_back(TextOf(sum));
+  }
+
+  // A digest of the two sides of a comparison: for each digit from 1 up (the
+  // count of zeros follows from the others), how often the sum holds it and
+  // how often the multiset does, the same in every tally format.
+  std::uint64_t ComparisonDigest(const TTally& digits) const {
+    std::uint64_t digest = 0;
+    for (int digit = 1; digit < plan_.Base; ++digit) {
+      const auto inSum = static_cast<std::uint64_t>(TFormat::CountIn(digits, digit));
+      const auto chosen = static_cast<std::uint64_t>(counts_[static_cast<std::size_t>(digit)]);
+      digest = MixedBits(digest ^ (inSum << 32 | chosen));
+    }
+    return digest;
+  }
+
+  // The finalizer of SplitMix64: every bit of the result depends on every
+  // bit of `x`.
+  static constexpr std::uint64_t MixedBits(std::uint64_t x) {
+    x ^= x >> 30;
+    x *= 0xbf58476d1ce4e5b9ULL;
+    x ^= x >> 27;
+    x *= 0x94d049bb133111ebULL;
+    return x ^ (x >> 31);
   }
 
   std::string TextOf(const TDigits& sum) const {
@@ -413,7 +440,7 @@ class TMultisetWalk {
   std::array<int, TFields::LargestBase> counts_{};
   std::vector<std::string>* found_ = nullptr;
   bool stopped_ = false;
-  std::uint64_t choices_ = 0;
+  TWalkTrace trace_;
   std::atomic<int>* reached_;
   int reachedDigit_;  // B - 3 when there is a `reached` to store to
 };

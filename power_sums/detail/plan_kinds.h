@@ -99,7 +99,7 @@ class TWidthEngine::TWalker {
   virtual ~TWalker() = default;
   // Appends the base-B digit text of each solution of the task to `digits`.
   virtual bool Walk(const TTask& task, const std::atomic<bool>& stop,
-                    std::vector<std::string>& digits, std::uint64_t* choices,
+                    std::vector<std::string>& digits, TWalkTrace* trace,
                     std::atomic<int>* reached) const = 0;
 };
 

@@ -45,10 +45,10 @@ TWidthEngine::TWidthEngine(const TSearchScope& scope, int width)
 TWidthEngine::~TWidthEngine() = default;
 
 bool TWidthEngine::Walk(const TTask& task, const std::atomic<bool>& stop,
-                        std::vector<std::string>& found, std::uint64_t* choices,
+                        std::vector<std::string>& found, TWalkTrace* trace,
                         std::atomic<int>* reached) const {
   std::vector<std::string> digits;
-  const bool finished = walker_->Walk(task, stop, digits, choices, reached);
+  const bool finished = walker_->Walk(task, stop, digits, trace, reached);
   const auto first = static_cast<std::ptrdiff_t>(found.size());
   for (const std::string& number : digits) {
     found.push_back(base_ == 10 ? number : DecimalOfDigits(number, base_));

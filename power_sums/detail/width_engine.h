@@ -34,11 +34,10 @@ class TWidthEngine {
 
   // Walks one task of the width and appends its numbers to `found`, as
   // decimal text in increasing order; answers false when `stop` cut it short.
-  // Adds the number of digit counts it tried to *choices when given, and
-  // keeps *reached at the count of the digit B - 3 it has come to (see
-  // TMultisetWalk).
+  // Adds the walk's trace to *trace when given, and keeps *reached at the
+  // count of the digit B - 3 it has come to (see TMultisetWalk).
   bool Walk(const TTask& task, const std::atomic<bool>& stop, std::vector<std::string>& found,
-            std::uint64_t* choices = nullptr, std::atomic<int>* reached = nullptr) const;
+            TWalkTrace* trace = nullptr, std::atomic<int>* reached = nullptr) const;
 
   // A plan and the walk over it, of one tally format and number of words.
   class TWalker;

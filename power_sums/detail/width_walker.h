@@ -20,10 +20,10 @@ class TPlannedWalker final : public TWidthEngine::TWalker {
   TPlannedWalker(const TSearchScope& scope, int width) : plan_(scope, width) {}
 
   bool Walk(const TTask& task, const std::atomic<bool>& stop, std::vector<std::string>& digits,
-            std::uint64_t* choices, std::atomic<int>* reached) const override {
+            TWalkTrace* trace, std::atomic<int>* reached) const override {
     TMultisetWalk walk(plan_, stop, reached);
     const bool done = walk.WalkFrom(task.TopCount, task.NextCount, task.ThirdCount, digits);
-    if (choices != nullptr) *choices += walk.Choices();
+    if (trace != nullptr) *trace += walk.Trace();
     return done;
   }
 

@@ -110,7 +110,7 @@ lines = open(sys.argv[1]).read().splitlines()
 with open(sys.argv[2], "w") as forged:
     print(lines[0], file=forged)
     for line in lines[1:]:
-        payload = re.sub(r" walk=1:[0-9]+.*$", " walk=1:0", line.split(" ", 1)[1])
+        payload = re.sub(r" walk=1:[0-9]+.*$", " walk=1:0:0:0:0", line.split(" ", 1)[1])
         print(f"{zlib.crc32(payload.encode()):08x} {payload}", file=forged)
 FORGE
 "$cli" --merge "$scratch/runs/part1.journal" "$scratch/runs/part2.journal" \
@@ -119,7 +119,7 @@ FORGE
 status=0
 "$script" 10 --take "$scratch/forged" >"$out" 2>"$err" </dev/null || status=$?
 expect_status 1 "scripts/campaign 10 --take of a forged journal"
-expect_one_line "$err" "^campaign: $scratch/forged/part4.journal is refused: a task walked again here does not match its record \\(task [0-9]+ \\([0-9:]+\\) of shard 4/4, in $scratch/forged/part4.journal: (recorded no number, found [0-9 ]+; )?recorded walk=1:0, found walk=1:[1-9][0-9]*\\); the stored one is kept$" \
+expect_one_line "$err" "^campaign: $scratch/forged/part4.journal is refused: a task walked again here does not match its record \\(task [0-9]+ \\([0-9:]+\\) of shard 4/4, in $scratch/forged/part4.journal: (recorded no number, found [0-9 ]+; )?recorded walk=1:0:0:0:0, found walk=1:[1-9][0-9]*:[0-9]+:[0-9]+:[0-9a-f]+\\); the stored one is kept$" \
   "the forged journal"
 [ ! -f "$folder/part4.journal.xz" ] || fail "the forged journal was stored"
 

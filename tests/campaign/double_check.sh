@@ -55,7 +55,7 @@ grep -Eq -- "^- machine: .+, 1 thread at nice 19, " "$checks" ||
 
 # A stored record with a number taken out.
 xz -dc "$folder/part2.journal.xz" >"$scratch/part2.journal"
-line=$(grep -n ' walk=[0-9:]* [0-9]*$' "$scratch/part2.journal" | head -n 1 | cut -d: -f1)
+line=$(grep -n ' walk=[0-9a-f:]* [0-9]*$' "$scratch/part2.journal" | head -n 1 | cut -d: -f1)
 payload=$(sed -n "${line}p" "$scratch/part2.journal" | cut -d' ' -f2-)
 plant_record "$scratch/part2.journal" "$line" "${payload% *}"
 xz -c "$scratch/part2.journal" >"$folder/part2.journal.xz"

@@ -65,7 +65,7 @@ cp "$checks" "$scratch/checks-before"
 "$script" 7 --double-check 100 --unchecked --jobs 2 >"$out" 2>"$err" || fail "--unchecked: $(cat "$err")"
 expect_file "$checks" "$scratch/checks-before" "scripts/frontier 7 --double-check 100 --unchecked"
 xz -dc "$folder/widths-10-13.journal.xz" >"$scratch/planted"
-line=$(grep -n ' walk=[0-9:]* [0-9]*$' "$scratch/planted" | head -n 1 | cut -d: -f1)
+line=$(grep -n ' walk=[0-9a-f:]* [0-9]*$' "$scratch/planted" | head -n 1 | cut -d: -f1)
 payload=$(sed -n "${line}p" "$scratch/planted" | cut -d' ' -f2-)
 plant_record "$scratch/planted" "$line" "${payload% *}"
 xz -c "$scratch/planted" >"$folder/widths-10-13.journal.xz"

@@ -30,9 +30,12 @@ class CampaignOfBase6 : public testing::Test {
     const std::atomic<bool> stop = false;
     RunTasks(
         scope, tasks, all, 1, stop,
-        [&](std::size_t task, const std::vector<std::string>& numbers, std::uint64_t choices) {
-          records[task] = TaskRecord(
-              {task, described.Keys[task], numbers, {}, TWalkFingerprint{WalkVersion, choices}});
+        [&](std::size_t task, const std::vector<std::string>& numbers, const TWalkTrace& trace) {
+          records[task] = TaskRecord({task,
+                                      described.Keys[task],
+                                      numbers,
+                                      {},
+                                      FingerprintInFormat(JournalFormatVersion, trace)});
         });
     for (int shard = 1; shard <= Shards; ++shard) {
       Journals[shard - 1] = SearchRecord(JournalSearchOf(scope, {shard, Shards}, described));

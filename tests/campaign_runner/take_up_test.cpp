@@ -37,7 +37,7 @@ std::string Forged(const std::string& text) {
   std::string forged = FirstLines(text, 1);
   for (TTaskRecord record : contents.Tasks) {
     record.Numbers.clear();
-    record.Walk = TWalkFingerprint{WalkVersion, 0};
+    record.Walk = FingerprintInFormat(contents.Search.FormatVersion, {});
     forged += TaskRecord(record);
   }
   return forged;

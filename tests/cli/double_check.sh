@@ -37,7 +37,7 @@ expect_file "$out" "$scratch/unseeded" "the double-check given the seed it print
 
 # The record of a task with two numbers, one taken out; and one with another
 # count of its walk.
-line=$(grep -n ' walk=1:[0-9]* [0-9]* [0-9]*$' "$scratch/shard2.journal" | head -n 1 | cut -d: -f1)
+line=$(grep -n ' walk=1:[0-9a-f:]* [0-9]* [0-9]*$' "$scratch/shard2.journal" | head -n 1 | cut -d: -f1)
 payload=$(sed -n "${line}p" "$scratch/shard2.journal" | cut -d' ' -f2-)
 index=$(cut -d' ' -f2 <<<"$payload")
 key=$(cut -d' ' -f3 <<<"$payload")
@@ -71,32 +71,39 @@ done
 [[ $catches == *0* && $catches == *1* ]] || fail "seeds 1 to 12 all draw alike: $catches"
 [ "$catches" != "$high_catches" ] || fail "the seeds' bits above 32 change no draw: $catches"
 
-walk=$(grep -o 'walk=1:[0-9]*' <<<"$payload")
-count=${walk#walk=1:}
-cp "$scratch/shard2.journal" "$scratch/counted.journal"
-plant_record "$scratch/counted.journal" "$line" "${payload/$walk/walk=1:$((count + 1))}"
-run_cli --double-check 100000 --seed 7 "${journals[0]}" "$scratch/counted.journal" "${journals[2]}"
-expect_status 1 "the double-check of a record with another count of its walk"
-grep -Fxq "task $index ($key) of shard 2/3, in $scratch/counted.journal: recorded walk=1:$((count + 1)), found $walk" "$out" ||
-  fail "the record with another count of its walk is not named: $(cat "$out")"
+# walk=1:C:L:K:D: C choices, L leaves, K of them compared, their digest D.
+walk=$(grep -o 'walk=1:[0-9a-f:]*' <<<"$payload")
+IFS=: read -r _ count leaves compared digest <<<"$walk"
+[ -n "$digest" ] || fail "no last steps in the fingerprint $walk"
+# A record whose walk made another count of choices, and one whose last
+# steps differ alone, as a fault in the final comparison makes them.
+for planted in "walk=1:$((count + 1)):$leaves:$compared:$digest" \
+  "walk=1:$count:$leaves:$compared:$(printf '%x' $((0x$digest ^ 1)))"; do
+  cp "$scratch/shard2.journal" "$scratch/counted.journal"
+  plant_record "$scratch/counted.journal" "$line" "${payload/$walk/$planted}"
+  run_cli --double-check 100000 --seed 7 "${journals[0]}" "$scratch/counted.journal" "${journals[2]}"
+  expect_status 1 "the double-check of a record of $planted"
+  grep -Fxq "task $index ($key) of shard 2/3, in $scratch/counted.journal: recorded $planted, found $walk" "$out" ||
+    fail "the record of $planted is not named: $(cat "$out")"
+done
 
 # A count of another walk version is not compared; the numbers still are.
 cp "$scratch/shard2.journal" "$scratch/later.journal"
-plant_record "$scratch/later.journal" "$line" "${payload/$walk/walk=2:$((count + 1))}"
+plant_record "$scratch/later.journal" "$line" "${payload/$walk/walk=2:$((count + 1)):$leaves:$compared:$digest}"
 run_cli --double-check 100000 --seed 7 "${journals[0]}" "$scratch/later.journal" "${journals[2]}"
 expect_status 0 "the double-check of a record of another walk version"
 tail -n 1 "$out" | grep -Fxq "$tasks tasks walked again match their records, $((tasks - 1)) of them by the fingerprint of their walk too" ||
   fail "a record of another walk version compared by its count: $(tail -n 1 "$out")"
 
 # Format 2 has no fingerprints: its records are compared by their numbers,
-# beside the records of format 3 of a campaign that went on with this version.
+# beside the records of format 4 of a campaign that went on with this version.
 run_cli --all --base 4 --shard 2/2 --jobs 1 --journal "$scratch/base4-shard2.journal"
 run_cli --double-check 1000 --seed 3 "$format2/base4-shard1of2.journal" "$scratch/base4-shard2.journal"
-expect_status 0 "the double-check of journals of formats 2 and 3"
-format3=$(($(wc -l <"$scratch/base4-shard2.journal") - 1))
+expect_status 0 "the double-check of journals of formats 2 and 4"
+format4=$(($(wc -l <"$scratch/base4-shard2.journal") - 1))
 tail -n 1 "$out" | grep -Eq " of them by the fingerprint of their walk too$" &&
-  tail -n 1 "$out" | grep -Fq ", $format3 of them" ||
-  fail "the double-check of formats 2 and 3: $(tail -n 1 "$out")"
+  tail -n 1 "$out" | grep -Fq ", $format4 of them" ||
+  fail "the double-check of formats 2 and 4: $(tail -n 1 "$out")"
 old="$scratch/base4-shard1of2.journal"
 cp "$format2/base4-shard1of2.journal" "$old"
 line=$(grep -n ' [0-9]*$' "$old" | sed -n 2p | cut -d: -f1)

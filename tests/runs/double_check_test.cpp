@@ -33,7 +33,7 @@ TEST(DrawSample, DrawsEachOnceInOrderAndAllWhenAskedForMore) {
 }
 
 TEST(RecordMismatch, ComparesTheNumbersAndTheFingerprintOfTheSameWalk) {
-  const TWalkFingerprint walk{1, 5203};
+  const TWalkFingerprint walk{1, 5203, TLastSteps{4, 2, 0xabc}};
   const std::vector<std::string> found = {"153", "370"};
   struct TCase {
     TTaskRecord Record;
@@ -43,12 +43,21 @@ TEST(RecordMismatch, ComparesTheNumbersAndTheFingerprintOfTheSameWalk) {
       {{7, "3:1:2", found, {}, walk}, ""},
       {{7, "3:1:2", {"153"}, {}, walk}, "recorded 153, found 153 370"},
       {{7, "3:1:2", {}, {}, walk}, "recorded no number, found 153 370"},
-      {{7, "3:1:2", found, {}, TWalkFingerprint{1, 5202}},
-       "recorded walk=1:5202, found walk=1:5203"},
-      {{7, "3:1:2", {"370"}, {}, TWalkFingerprint{1, 0}},
-       "recorded 370, found 153 370; recorded walk=1:0, found walk=1:5203"},
+      {{7, "3:1:2", found, {}, TWalkFingerprint{1, 5202, walk.LastSteps}},
+       "recorded walk=1:5202:4:2:abc, found walk=1:5203:4:2:abc"},
+      {{7, "3:1:2", {"370"}, {}, TWalkFingerprint{1, 0, TLastSteps{0, 0, 0}}},
+       "recorded 370, found 153 370; recorded walk=1:0:0:0:0, found walk=1:5203:4:2:abc"},
+      // The last steps alone differ: a fault in the last comparison.
+      {{7, "3:1:2", found, {}, TWalkFingerprint{1, 5203, TLastSteps{4, 2, 0xabd}}},
+       "recorded walk=1:5203:4:2:abd, found walk=1:5203:4:2:abc"},
+      {{7, "3:1:2", found, {}, TWalkFingerprint{1, 5203, TLastSteps{4, 1, 0xabc}}},
+       "recorded walk=1:5203:4:1:abc, found walk=1:5203:4:2:abc"},
+      // A record of format 3 is compared by its choices.
+      {{7, "3:1:2", found, {}, TWalkFingerprint{1, 5203}}, ""},
+      {{7, "3:1:2", found, {}, TWalkFingerprint{1, 52}},
+       "recorded walk=1:52, found walk=1:5203:4:2:abc"},
       // Another walk's count, or none (format 2), is not compared.
-      {{7, "3:1:2", found, {}, TWalkFingerprint{2, 9}}, ""},
+      {{7, "3:1:2", found, {}, TWalkFingerprint{2, 9, TLastSteps{0, 0, 0}}}, ""},
       {{7, "3:1:2", found, "1.0", std::nullopt}, ""},
       {{7, "3:1:2", {"153", "371"}, {}, std::nullopt}, "recorded 153 371, found 153 370"},
   };
@@ -79,7 +88,8 @@ TNamedJournal Journal(const std::string& path, int shard, const std::vector<std:
   search.Base = base;
   TNamedJournal journal{path, SearchRecord(search)};
   for (const std::size_t task : tasks) {
-    journal.Contents += TaskRecord({task, Tasks.Keys[task], {}, {}, TWalkFingerprint{1, task}});
+    journal.Contents +=
+        TaskRecord({task, Tasks.Keys[task], {}, {}, TWalkFingerprint{1, task, TLastSteps{}}});
   }
   return journal;
 }

@@ -55,7 +55,7 @@ std::string InFormat(const std::string& journal, int format, const TSearchScope&
   search.FormatVersion = format;
   std::string text = SearchRecord(search);
   for (TTaskRecord record : contents.Tasks) {
-    if (format >= FingerprintFormat) record.Walk = TWalkFingerprint{WalkVersion, record.Index};
+    record.Walk = FingerprintInFormat(format, {record.Index, 0, 0, 0});
     text += TaskRecord(record);
   }
   return text;

@@ -25,13 +25,15 @@ TJournalSearch ShardOfBase12() {
 }
 
 const std::vector<TTaskRecord> SomeTasks = {
-    {0, "1:0", {"1", "2", "3"}, {}, TWalkFingerprint{1, 0}},
-    {7, "3:1:2", {}, {}, TWalkFingerprint{1, 52}},
+    {0, "1:0", {"1", "2", "3"}, {}, TWalkFingerprint{1, 0, TLastSteps{0, 0, 0}}},
+    {7, "3:1:2", {}, {}, TWalkFingerprint{1, 52, TLastSteps{3, 1, 0x5a}}},
     {299,
      "78:9",
      {"115132219018763992565095597973971522401"},
      {},
-     TWalkFingerprint{2, 18446744073709551615u}},
+     TWalkFingerprint{
+         2, 18446744073709551615u,
+         TLastSteps{18446744073709551615u, 18446744073709551615u, 18446744073709551615u}}},
 };
 
 std::string JournalText(const TJournalSearch& search, const std::vector<TTaskRecord>& tasks) {
@@ -62,7 +64,7 @@ TEST(JournalFormat, ReadsBackWhatWasWritten) {
 TEST(JournalFormat, FirstRecordStatesTheSearch) {
   const std::string record = SearchRecord(ShardOfBase12());
   EXPECT_EQ(record.substr(9),
-            "varnok-journal format=3 program=1.0 base=12 power=width widths=1-78 shard=2/4 "
+            "varnok-journal format=4 program=1.0 base=12 power=width widths=1-78 shard=2/4 "
             "tasks=300 list=0badf00d\n");
 }
 
@@ -220,12 +222,27 @@ TEST(JournalFormat, TaskRecordInAnotherFormIsDamaged) {
 }
 
 // Format 2 on names the program of a record that another version wrote;
-// format 3 adds the fingerprint of its walk.
+// format 3 adds the fingerprint of its walk, format 4 its last steps.
 TEST(JournalFormat, TaskRecordOfAnotherVersionReadsBack) {
-  const TTaskRecord record{7, "3:1:2", {"153", "370"}, "1.1", TWalkFingerprint{1, 42}};
-  const std::string text = SearchRecord(ShardOfBase12()) + TaskRecord(record);
-  EXPECT_EQ(text.substr(text.rfind("task ")), "task 7 3:1:2 program=1.1 walk=1:42 153 370\n");
-  EXPECT_EQ(ParseJournal(text).Tasks, std::vector<TTaskRecord>{record});
+  const struct {
+    int Format;
+    TWalkFingerprint Walk;
+    std::string Text;
+  } cases[] = {
+      {4,
+       {1, 42, TLastSteps{2, 1, 0xbeef}},
+       "task 7 3:1:2 program=1.1 walk=1:42:2:1:beef 153 370\n"},
+      {4, {1, 0, TLastSteps{0, 0, 0}}, "task 7 3:1:2 program=1.1 walk=1:0:0:0:0 153 370\n"},
+      {3, {1, 42}, "task 7 3:1:2 program=1.1 walk=1:42 153 370\n"},
+  };
+  for (const auto& c : cases) {
+    const TTaskRecord record{7, "3:1:2", {"153", "370"}, "1.1", c.Walk};
+    TJournalSearch search = ShardOfBase12();
+    search.FormatVersion = c.Format;
+    const std::string text = SearchRecord(search) + TaskRecord(record);
+    EXPECT_EQ(text.substr(text.rfind("task ")), c.Text);
+    EXPECT_EQ(ParseJournal(text).Tasks, std::vector<TTaskRecord>{record}) << c.Text;
+  }
 }
 
 // A journal of format 2 has no fingerprints: its records read back without.
@@ -239,8 +256,8 @@ TEST(JournalFormat, FormatTwoRecordsHaveNoFingerprint) {
   EXPECT_EQ(contents.Tasks, std::vector<TTaskRecord>{record});
 }
 
-// In format 3 the fingerprint is the word after the program's, always there,
-// in one form; formats 1 and 2 have no room for it.
+// From format 3 on the fingerprint is the word after the program's, always
+// there, in the one form of its format; formats 1 and 2 have no room for it.
 TEST(JournalFormat, FingerprintInAnotherPlaceOrFormIsDamaged) {
   const std::vector<std::pair<int, std::string>> damaged = {
       {3, "task 7 3:1:2"},
@@ -256,6 +273,19 @@ TEST(JournalFormat, FingerprintInAnotherPlaceOrFormIsDamaged) {
       {3, "task 7 3:1:2 walk=1:5:5"},
       {3, "task 7 3:1:2 walk=1:18446744073709551616"},
       {3, "task 7 3:1:2 Walk=1:5"},
+      {3, "task 7 3:1:2 walk=1:5:2:1:0"},
+      {4, "task 7 3:1:2 walk=1:5"},
+      {4, "task 7 3:1:2 walk=1:5:2:1"},
+      {4, "task 7 3:1:2 walk=1:5:2:1:0:0"},
+      {4, "task 7 3:1:2 walk=1:5:1:2:0"},
+      {4, "task 7 3:1:2 walk=1:5:02:1:0"},
+      {4, "task 7 3:1:2 walk=1:5:2:01:0"},
+      {4, "task 7 3:1:2 walk=1:5:2:1:"},
+      {4, "task 7 3:1:2 walk=1:5:2:1:0a"},
+      {4, "task 7 3:1:2 walk=1:5:2:1:A"},
+      {4, "task 7 3:1:2 walk=1:5:2:1:g"},
+      {4, "task 7 3:1:2 walk=1:5:2:1:10000000000000000"},
+      {4, "task 7 3:1:2 walk=1:5:-2:1:0"},
       {2, "task 7 3:1:2 walk=1:5"},
       {1, "task 7 3:1:2 walk=1:5"},
   };
@@ -271,9 +301,9 @@ TEST(JournalFormat, FingerprintInAnotherPlaceOrFormIsDamaged) {
 // A journal of a later format is told from a file that is not a journal,
 // whatever its first record holds after the format.
 TEST(JournalFormat, LaterFormatIsNamed) {
-  const TJournalContents contents = ParseJournal(CheckedLine("varnok-journal format=4 x=y"));
+  const TJournalContents contents = ParseJournal(CheckedLine("varnok-journal format=5 x=y"));
   EXPECT_EQ(contents.State, TJournalState::OtherFormat);
-  EXPECT_EQ(contents.Search.FormatVersion, 4);
+  EXPECT_EQ(contents.Search.FormatVersion, 5);
   EXPECT_EQ(ParseJournal(CheckedLine("varnok-journal format=0 program=1.0")).State,
             TJournalState::OtherFormat);
 }

@@ -158,9 +158,9 @@ TEST(RunJournal, RecordIsSyncedTwoSecondsAfterItAtTheNextTick) {
   std::atomic<int> syncs = 0;
   std::atomic<double> now = 0;
   const TSearchTasks tasks = {{"1:0"}, {1}, {1}, {0}};
-  TRunJournal journal("j", std::make_unique<TCountingSink>(syncs), tasks, "", true,
+  TRunJournal journal("j", std::make_unique<TCountingSink>(syncs), tasks, "", JournalFormatVersion,
                       [&now] { return now.load(); });
-  ASSERT_TRUE(journal.Record(0, {"1"}, 7));
+  ASSERT_TRUE(journal.Record(0, {"1"}, {7, 1, 1, 99}));
   now = 1.99;
   std::this_thread::sleep_for(std::chrono::milliseconds(1200));  // two ticks and more
   EXPECT_EQ(syncs, 0) << "synced before the record had waited 2 s";
@@ -172,18 +172,25 @@ TEST(RunJournal, RecordIsSyncedTwoSecondsAfterItAtTheNextTick) {
   EXPECT_EQ(syncs, 1) << "not synced within 2 s of falling due";
 }
 
-// A task record carries its walk's fingerprint in a journal of format 3,
-// and none in one of an older format, which the versions that began it read.
+// A task record carries as much of its walk's trace as its journal's
+// format has room for, so that the versions that began the journal read it:
+// the last steps from format 4 on, the choices in format 3, nothing before.
 TEST(RunJournal, RecordCarriesTheFingerprintWhereTheFormatHasRoomForIt) {
   const TSearchTasks tasks = {{"1:0", "1:1"}, {1, 1}, {1, 1}, {0, 1}};
-  for (const bool fingerprints : {true, false}) {
+  const struct {
+    int Format;
+    std::string Payload;
+  } cases[] = {
+      {4, "task 1 1:1 program=1.1 walk=1:5203:12:3:9c07e5a1f4b2d830 153 370\n"},
+      {3, "task 1 1:1 program=1.1 walk=1:5203 153 370\n"},
+      {2, "task 1 1:1 program=1.1 153 370\n"},
+  };
+  for (const auto& c : cases) {
     auto sink = std::make_unique<TRecordingSink>();
     const TRecordingSink& recorded = *sink;
-    TRunJournal journal("j", std::move(sink), tasks, "1.1", fingerprints, [] { return 0.0; });
-    ASSERT_TRUE(journal.Record(1, {"153", "370"}, 5203));
-    const std::string payload = recorded.Appended.at(0).substr(9);
-    EXPECT_EQ(payload, fingerprints ? "task 1 1:1 program=1.1 walk=1:5203 153 370\n"
-                                    : "task 1 1:1 program=1.1 153 370\n");
+    TRunJournal journal("j", std::move(sink), tasks, "1.1", c.Format, [] { return 0.0; });
+    ASSERT_TRUE(journal.Record(1, {"153", "370"}, {5203, 12, 3, 0x9c07e5a1f4b2d830}));
+    EXPECT_EQ(recorded.Appended.at(0).substr(9), c.Payload) << "format " << c.Format;
   }
 }
 
@@ -193,7 +200,8 @@ TEST(MakeReadyForRecords, FirstRecordIsSyncedBeforeTheRunAndATornRecordCut) {
   search.LastWidth = 3;
   search.TaskCount = 1;
   const std::string first = SearchRecord(search);
-  const std::string task = TaskRecord({0, "1:0", {"1"}, {}, TWalkFingerprint{1, 3}});
+  const std::string task =
+      TaskRecord({0, "1:0", {"1"}, {}, TWalkFingerprint{1, 3, TLastSteps{1, 1, 7}}});
   const std::vector<std::pair<std::string, std::vector<std::string>>> cases = {
       {"", {"append " + first, "sync"}},
       {first + task, {}},
@@ -347,12 +355,12 @@ TEST(ResumeProblem, NamesWhatDiffers) {
     EXPECT_EQ(ResumeProblem(ParseJournal(SearchRecord(other)), SomeSearch(), "j"),
               "j is the journal of another search (" + differences + "); it is left as it is");
   }
-  const std::string payload = "varnok-journal format=4 whatever";
+  const std::string payload = "varnok-journal format=5 whatever";
   char checksum[9];
   std::snprintf(checksum, sizeof checksum, "%08x", Crc32(payload));
   EXPECT_EQ(
       ResumeProblem(ParseJournal(std::string(checksum) + " " + payload + "\n"), SomeSearch(), "j"),
-      "j is a journal of format 4, which this program does not read (formats 1 to 3); it "
+      "j is a journal of format 5, which this program does not read (formats 1 to 4); it "
       "is left as it is");
 }
 

@@ -42,6 +42,12 @@ std::string OtherNumberOf(std::size_t task) {
   return OfTaskWidth(task, task + (Tasks.Widths[task] == 1 ? 2 : 10));
 }
 
+// The fingerprint the walk of task t records: t choices, its last steps
+// made up from t.
+TWalkFingerprint WalkOf(std::size_t task) {
+  return {1, task, TLastSteps{task, task / 2, task * 977}};
+}
+
 TJournalSearch SearchOfShard(int index, int count) {
   TJournalSearch search;
   search.ProgramVersion = "1.0";
@@ -59,8 +65,7 @@ TNamedJournal JournalOfShard(int index, int count, std::vector<std::size_t> skip
   TNamedJournal journal{"shard" + std::to_string(index), SearchRecord(SearchOfShard(index, count))};
   for (const std::size_t task : SelectShard(Tasks.Costs, {index, count})) {
     if (std::find(skipped.begin(), skipped.end(), task) != skipped.end()) continue;
-    journal.Contents +=
-        TaskRecord({task, Tasks.Keys[task], NumbersOf(task), {}, TWalkFingerprint{1, task}});
+    journal.Contents += TaskRecord({task, Tasks.Keys[task], NumbersOf(task), {}, WalkOf(task)});
   }
   return journal;
 }
@@ -188,31 +193,49 @@ TEST(MergeJournals, DuplicateShardsMustAgree) {
   EXPECT_EQ(agreeing.Numbers, WholeSearch());
 
   TNamedJournal other{"other", SearchRecord(SearchOfShard(2, 3))};
-  other.Contents +=
-      TaskRecord({shard2[1], Tasks.Keys[shard2[1]], {"1"}, {}, TWalkFingerprint{1, 0}});
+  other.Contents += TaskRecord({shard2[1], Tasks.Keys[shard2[1]], {"1"}, {}, WalkOf(0)});
   const TMerged disagreeing = Merge({JournalOfShard(1, 3), JournalOfShard(2, 3), other});
   EXPECT_EQ(disagreeing.State, TMergeState::Refused);
   EXPECT_EQ(disagreeing.Error, "other and shard2 disagree on task " + std::to_string(shard2[1]) +
                                    ": they are journals of the same shard with different numbers");
 
-  // The same numbers, but a walk of the same version that made other choices;
-  // a record of another walk version is not compared by its count.
+  // The same numbers, but a walk of the same version that made other choices
+  // or other last steps; a record of format 3, without last steps, is
+  // compared by its choices; a record of another walk version is not
+  // compared by its fingerprint.
   const std::size_t task = shard2[1];
-  const auto withWalk = [&](std::string path, TWalkFingerprint walk) {
-    TNamedJournal journal{std::move(path), SearchRecord(SearchOfShard(2, 3))};
+  const auto withWalk = [&](TWalkFingerprint walk, int format) {
+    TJournalSearch search = SearchOfShard(2, 3);
+    search.FormatVersion = format;
+    TNamedJournal journal{"walk", SearchRecord(search)};
     journal.Contents += TaskRecord({task, Tasks.Keys[task], NumbersOf(task), {}, walk});
     return journal;
   };
-  const TMerged otherWalk =
-      Merge({JournalOfShard(1, 3), JournalOfShard(2, 3), withWalk("walk", {1, task + 1})});
-  EXPECT_EQ(otherWalk.State, TMergeState::Refused);
-  EXPECT_EQ(otherWalk.Error, "walk and shard2 disagree on task " + std::to_string(task) +
-                                 ": the fingerprints of their walks differ (" +
-                                 std::to_string(task + 1) + " and " + std::to_string(task) +
-                                 " choices)");
-  const TMerged otherVersion = Merge({JournalOfShard(1, 3), JournalOfShard(2, 3),
-                                      withWalk("v2", {2, task + 1}), JournalOfShard(3, 3)});
-  EXPECT_EQ(otherVersion.State, TMergeState::Complete) << otherVersion.Error;
+  const struct {
+    TWalkFingerprint Walk;
+    int Format;
+    bool Refused;
+  } cases[] = {
+      {{1, task + 1, WalkOf(task).LastSteps}, 4, true},
+      {{1, task, TLastSteps{task, task / 2, 1}}, 4, true},
+      {{1, task, TLastSteps{task + 1, task / 2, task * 977}}, 4, true},
+      {{1, task}, 3, false},
+      {{1, task + 1}, 3, true},
+      {{2, task + 1, TLastSteps{1, 1, 1}}, 4, false},
+  };
+  for (const auto& c : cases) {
+    const TMerged merged = Merge({JournalOfShard(1, 3), JournalOfShard(2, 3),
+                                  withWalk(c.Walk, c.Format), JournalOfShard(3, 3)});
+    const std::string walk = FingerprintText(c.Walk);
+    if (!c.Refused) {
+      EXPECT_EQ(merged.State, TMergeState::Complete) << walk << ": " << merged.Error;
+      continue;
+    }
+    EXPECT_EQ(merged.State, TMergeState::Refused) << walk;
+    EXPECT_EQ(merged.Error, "walk and shard2 disagree on task " + std::to_string(task) +
+                                ": the fingerprints of their walks differ (" + walk + " and " +
+                                FingerprintText(WalkOf(task)) + ")");
+  }
 }
 
 TEST(MergeJournals, RefusesJournalsOfDifferentSearches) {
@@ -233,8 +256,8 @@ TEST(MergeJournals, RefusesJournalsOfDifferentSearches) {
       {{{"v", SearchRecord(otherVersion)}},
        "v is the journal of another search (task list of 10 tasks, list 4e6bc0f8, not 10 tasks, "
        "list 4e6bc0f9)"},
-      {{JournalOfShard(1, 2), {"f", "9916a59e varnok-journal format=4\n"}},
-       "f is a journal of format 4, which this program does not read (formats 1 to 3)"},
+      {{JournalOfShard(1, 2), {"f", "ee119508 varnok-journal format=5\n"}},
+       "f is a journal of format 5, which this program does not read (formats 1 to 4)"},
       {{{"b", SearchRecord(otherBase)}}, "b is the journal of a search this program does not run"},
       {{JournalOfShard(1, 2), {"text", "hello\n"}}, "text is not a journal"},
       {{{"empty", ""}}, "empty is empty, not a journal"},
@@ -250,8 +273,7 @@ TEST(MergeJournals, RefusesJournalsOfDifferentSearches) {
 TEST(MergeJournals, RefusesRecordsOfAnotherShard) {
   TNamedJournal wrong{"wrong", SearchRecord(SearchOfShard(1, 2))};
   const std::size_t task = SelectShard(Tasks.Costs, {2, 2})[0];
-  wrong.Contents +=
-      TaskRecord({task, Tasks.Keys[task], NumbersOf(task), {}, TWalkFingerprint{1, task}});
+  wrong.Contents += TaskRecord({task, Tasks.Keys[task], NumbersOf(task), {}, WalkOf(task)});
   const TMerged merged = Merge({wrong, JournalOfShard(2, 2)});
   EXPECT_EQ(merged.State, TMergeState::Refused);
   EXPECT_EQ(merged.Error, "wrong: task " + std::to_string(task) + " is not in the journal's shard");
@@ -292,8 +314,7 @@ TNamedJournal JournalOfWidths(const TRangeJournal& range) {
     if (Tasks.Widths[task] < range.First || Tasks.Widths[task] > range.Last) continue;
     std::vector<std::string> numbers = NumbersOf(task);
     if (task == range.Changed) numbers[0] = OtherNumberOf(task);
-    journal.Contents +=
-        TaskRecord({index++, Tasks.Keys[task], numbers, {}, TWalkFingerprint{1, task}});
+    journal.Contents += TaskRecord({index++, Tasks.Keys[task], numbers, {}, WalkOf(task)});
   }
   return journal;
 }
@@ -319,7 +340,7 @@ TEST(MergeJournals, RefusesNumbersNoWalkFinds) {
                                       Tasks.Keys[other],
                                       other == task ? numbers : NumbersOf(other),
                                       {},
-                                      TWalkFingerprint{1, other}});
+                                      WalkOf(other)});
     }
     return Merge(journals);
   };
