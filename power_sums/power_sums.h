@@ -221,11 +221,13 @@ inline constexpr int WalkVersion = 1;
 
 // What a task's walk leaves to compare it by: a walk of the same
 // WalkVersion reproduces it exactly, on any machine, any number of threads
-// and any plan of the width. The choices count the inner steps; the leaves
-// and the digest the last ones, so that a fault in the final comparison of
-// a multiset with its power sum changes the trace of a task that finds no
-// number too. Traces add up field by field, the digest modulo 2^64, so the
-// trace of a walk does not depend on the order of its leaves.
+// and any plan of the width. The choices count the inner steps; the leaves,
+// the comparisons and their digest the steps after the last choice, which
+// leave the choices as they are: a fault there (a multiset let through to
+// the comparison that the walk would drop, a power sum added wrong) changes
+// the trace even where the numbers are right. Traces add up field by field,
+// the digest modulo 2^64, so the trace of a walk does not depend on the
+// order of its leaves.
 struct TWalkTrace {
   std::uint64_t Choices = 0;   // counts of a digit the walk tried
   std::uint64_t Leaves = 0;    // multisets it reached whole

@@ -76,7 +76,7 @@ walk=$(grep -o 'walk=1:[0-9a-f:]*' <<<"$payload")
 IFS=: read -r _ count leaves compared digest <<<"$walk"
 [ -n "$digest" ] || fail "no last steps in the fingerprint $walk"
 # A record whose walk made another count of choices, and one whose last
-# steps differ alone, as a fault in the final comparison makes them.
+# steps differ alone, as a fault after the walk's last choice makes them.
 for planted in "walk=1:$((count + 1)):$leaves:$compared:$digest" \
   "walk=1:$count:$leaves:$compared:$(printf '%x' $((0x$digest ^ 1)))"; do
   cp "$scratch/shard2.journal" "$scratch/counted.journal"

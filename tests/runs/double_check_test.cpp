@@ -47,7 +47,7 @@ TEST(RecordMismatch, ComparesTheNumbersAndTheFingerprintOfTheSameWalk) {
        "recorded walk=1:5202:4:2:abc, found walk=1:5203:4:2:abc"},
       {{7, "3:1:2", {"370"}, {}, TWalkFingerprint{1, 0, TLastSteps{0, 0, 0}}},
        "recorded 370, found 153 370; recorded walk=1:0:0:0:0, found walk=1:5203:4:2:abc"},
-      // The last steps alone differ: a fault in the last comparison.
+      // The last steps alone differ: a fault after the walk's last choice.
       {{7, "3:1:2", found, {}, TWalkFingerprint{1, 5203, TLastSteps{4, 2, 0xabd}}},
        "recorded walk=1:5203:4:2:abd, found walk=1:5203:4:2:abc"},
       {{7, "3:1:2", found, {}, TWalkFingerprint{1, 5203, TLastSteps{4, 1, 0xabc}}},
