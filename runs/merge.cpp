@@ -101,7 +101,8 @@ class TUnion {
       }
       // The fingerprint kept is the fullest: one with last steps is compared
       // by them with the records still to come.
-      if (!added && !first.LastSteps && record.Walk->LastSteps) place->second.first = *record.Walk;
+      if (!added && !first.LastSteps && record.Walk->LastSteps)
+        place->second = {*record.Walk, path};
       choices_.try_emplace(record.Index, record.Walk->Choices);
     }
     return {};

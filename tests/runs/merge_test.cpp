@@ -236,6 +236,17 @@ TEST(MergeJournals, DuplicateShardsMustAgree) {
                                 ": the fingerprints of their walks differ (" + walk + " and " +
                                 FingerprintText(WalkOf(task)) + ")");
   }
+  // A record of format 3 first: the next one's last steps are those the
+  // others are compared with, and its journal is the one named.
+  TNamedJournal older = withWalk({1, task}, 3);
+  older.Path = "older";
+  const TWalkFingerprint otherSteps{1, task, TLastSteps{task, task / 2, 1}};
+  const TMerged afterOlder = Merge({older, JournalOfShard(1, 3), JournalOfShard(2, 3),
+                                    withWalk(otherSteps, 4), JournalOfShard(3, 3)});
+  EXPECT_EQ(afterOlder.Error, "walk and shard2 disagree on task " + std::to_string(task) +
+                                  ": the fingerprints of their walks differ (" +
+                                  FingerprintText(otherSteps) + " and " +
+                                  FingerprintText(WalkOf(task)) + ")");
 }
 
 TEST(MergeJournals, RefusesJournalsOfDifferentSearches) {
