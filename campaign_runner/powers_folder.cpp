@@ -29,7 +29,11 @@ TStoredOrders ReadStoredOrders(const TPowersFolder& folder) {
 TSurveyRead SurveyOrder(int order, TParsedJournal journal) {
   std::vector<TShardJournal> journals;
   journals.push_back({1, std::move(journal)});
-  return SurveyCampaign({PowersBase, order, 1}, std::move(journals));
+  TSurveyRead read = SurveyCampaign({PowersBase, order, 1}, std::move(journals));
+  // One journal that does not merge is not of its order's search (its task
+  // list) or disagrees with itself: it must change before it is run on.
+  if (!read.Survey && read.Status == 1) read.Status = 2;
+  return read;
 }
 
 }  // namespace varnok

@@ -71,7 +71,8 @@ TStoredOrders ReadStoredOrders(const TPowersFolder& folder);
 
 // Order P's journal judged as a campaign's journals are (see
 // SurveyCampaign): of base 10, power P, shard 1 of 1, its task list and
-// every width from 1 to the bound; complete once every task is recorded.
+// every width from 1 to the bound, its records agreeing where they overlap;
+// complete once every task is recorded. A journal refused is of status 2.
 TSurveyRead SurveyOrder(int order, TParsedJournal journal);
 
 }  // namespace varnok
