@@ -128,7 +128,7 @@ class TOrdersRun {
 
   // The working journal made the freshest of the order's two.
   bool TakeUpJournal(int order) {
-    const TOrderJournal freshest = FreshestOrderJournal(folder_, order);
+    const TFreshestJournal freshest = FreshestOrderJournal(folder_, order);
     if (!freshest.Error.empty()) {
       Fail(freshest.Error, freshest.Status);
       return false;
@@ -265,34 +265,13 @@ class TOrdersRun {
 
 }  // namespace
 
-TOrderJournal FreshestOrderJournal(const TPowersFolder& folder, int order) {
-  TOrderJournal freshest;
-  const auto unreadable = [&](const TFileText& text) {
-    freshest.Error = text.Error;
-    freshest.Status = text.Kind == TFailureKind::MustChange ? 2 : 1;
-    return freshest;
-  };
-  std::optional<std::string> stored;
-  if (FileExists(folder.Stored(order))) {
-    TFileText text = ReadJournalText(folder.Stored(order));
-    if (!text.Contents) return unreadable(text);
-    stored = std::move(text.Contents);
-  }
-  std::optional<std::string> working;
-  if (FileExists(folder.Working(order))) {
-    TFileText text = ReadWholeFile(folder.Working(order));
-    if (!text.Contents) return unreadable(text);
-    working = std::move(text.Contents);
-  }
-  freshest.FromStore = StoredIsFresher(stored, working);
-  freshest.Path = freshest.FromStore ? folder.Stored(order) : folder.Working(order);
-  freshest.Text = freshest.FromStore ? *stored : working.value_or("");
-  return freshest;
+TFreshestJournal FreshestOrderJournal(const TPowersFolder& folder, int order) {
+  return FreshestJournal(folder.Stored(order), folder.Working(order));
 }
 
 int JudgeOrderJournals(const TPowersFolder& folder, const std::vector<int>& orders) {
   for (const int order : orders) {
-    TOrderJournal journal = FreshestOrderJournal(folder, order);
+    TFreshestJournal journal = FreshestOrderJournal(folder, order);
     if (!journal.Error.empty()) {
       WriteFailureLine(journal.Error);
       return journal.Status;

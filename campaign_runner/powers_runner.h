@@ -17,18 +17,8 @@ struct TPowersRunRequest {
   std::string Check;          // the independent check of a list (digit_power_check)
 };
 
-// The journal an order's run goes on from: the stored one, unpacked, where
-// it holds more records than the working copy (see StoredIsFresher), else
-// the working copy; empty text for an order not begun.
-struct TOrderJournal {
-  std::string Text;
-  std::string Path;  // of the file read
-  bool FromStore = false;
-  std::string Error;  // one line, when a file cannot be read or unpacked
-  int Status = 0;     // then 1, or 2 for a file that must change first
-};
-
-TOrderJournal FreshestOrderJournal(const TPowersFolder& folder, int order);
+// The journal an order's run goes on from (see FreshestJournal).
+TFreshestJournal FreshestOrderJournal(const TPowersFolder& folder, int order);
 
 // Judges the journal each order goes on from before any order runs, so that
 // a journal of another search, task list or widths (fewer than the bound)

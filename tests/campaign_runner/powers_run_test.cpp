@@ -155,7 +155,7 @@ TEST_F(PowersRun, RefusesAJournalOfFewerWidthsOrOfAnotherOrder) {
 // The stored journal is taken up where it holds more than the working copy.
 TEST_F(PowersRun, GoesOnFromTheFresherOfTheTwoJournals) {
   StoreJournalAs(5, CompleteSearch(10, 5));
-  TOrderJournal freshest = FreshestOrderJournal(folder_, 5);
+  TFreshestJournal freshest = FreshestOrderJournal(folder_, 5);
   EXPECT_TRUE(freshest.FromStore);
   EXPECT_EQ(freshest.Path, folder_.Stored(5));
   WriteFileText(folder_.Working(5), freshest.Text);
