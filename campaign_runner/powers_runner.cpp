@@ -32,9 +32,9 @@ std::string OrderWords(int order) { return "power " + std::to_string(order) + ":
 // The processor time that work/powerP.earlier keeps: each line the user and
 // system seconds of runs that did not complete the order ("12.345 0").
 double EarlierSeconds(const std::string& path) {
-  const std::optional<std::string> text = LogText(path);
+  const std::string text = LogText(path).value_or("");
   double seconds = 0;
-  for (const std::string_view line : TextLines(text.value_or(""))) {
+  for (const std::string_view line : TextLines(text)) {
     std::size_t begin = 0;
     while (begin < line.size()) {
       const std::size_t end = std::min(line.find(' ', begin), line.size());

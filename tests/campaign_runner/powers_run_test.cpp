@@ -97,7 +97,7 @@ TEST_F(PowersRun, StoresTheRowOfAnOrderWhoseListCameWithoutIt) {
   EXPECT_EQ(FileText(folder_.List(4)), list);
 }
 
-TEST_F(PowersRun, StoresNeitherListNorRowOfAListThatFailsItsCheck) {
+TEST_F(PowersRun, StoresNeitherListNorRowOfAListThatFailsItsCheckAndKeepsItsTime) {
   testing::internal::CaptureStderr();
   EXPECT_EQ(Run({3}, "/bin/false"), 1);
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
@@ -107,6 +107,14 @@ TEST_F(PowersRun, StoresNeitherListNorRowOfAListThatFailsItsCheck) {
   // Its journal is stored, and its processor time kept for the run that stores it.
   EXPECT_TRUE(std::filesystem::exists(folder_.Stored(3)));
   EXPECT_NE(FileText(folder_.Earlier(3)).find(" 0\n"), std::string::npos);
+  // The run that stores it counts every earlier line, user and system seconds each.
+  WriteFileText(folder_.Earlier(3), "100.000 0\n5 0.5\n");
+  ASSERT_EQ(Run({3}), 0);
+  const std::vector<TPowerRow> rows = ReadStoredOrders(folder_).Rows.value();
+  ASSERT_EQ(rows.size(), 1U);
+  EXPECT_GE(rows[0].CoreSeconds, 105.5);
+  EXPECT_LT(rows[0].CoreSeconds, 120);
+  EXPECT_FALSE(std::filesystem::exists(folder_.Earlier(3)));
 }
 
 // The judgement before any order runs: a journal of fewer widths than the
