@@ -41,14 +41,6 @@ int WriteReadmeOf(const TPowersFolder& folder, const std::vector<TPowerRow>& sto
   return error.empty() ? 0 : 1;
 }
 
-// The stop that came, told; the program then ends by it.
-int EndByTheStop() {
-  WriteFailureLine("stopped by " + StopSignalName(StoppedStatus()) +
-                   "; the journals of the orders begun are stored");
-  EndByStopSignal();
-  return StoppedStatus();
-}
-
 std::optional<std::string> CheckProgram() {
   const char* check = std::getenv("VARNOK_CHECK");
   if (check != nullptr && *check != '\0') return check;
@@ -57,6 +49,12 @@ std::optional<std::string> CheckProgram() {
 }
 
 }  // namespace
+
+int EndByTheStop(const std::string& kept) {
+  WriteFailureLine("stopped by " + StopSignalName(StoppedStatus()) + "; " + kept);
+  EndByStopSignal();
+  return StoppedStatus();
+}
 
 int ReadmeWhenComplete(const TPowersFolder& folder) {
   int status = 0;
@@ -117,7 +115,7 @@ int RunFixedPowers(const TPowersRequest& request) {
     std::printf("fixed powers: running %zu orders, %u at a time\n", orders.size(), request.Cores);
     std::fflush(stdout);
     status = RunOrders({&folder, orders, request.Cores, *storeSeconds, ShortHostName(), *check});
-    if (StopSignalled()) return EndByTheStop();
+    if (StopSignalled()) return EndByTheStop("the journals of the orders begun are stored");
     if (status != 0) return status;
   }
   std::printf("fixed powers %s: all stored\n", range.c_str());

@@ -94,12 +94,7 @@ int RecheckPower(const TPowersRequest& request) {
   std::filesystem::create_directories(shards.Work(), made);
   const TCampaignSettings settings{PowersBase, request.Order, request.Shards};
   const int ran = RunShards({settings, &shards, request.Cores, *storeSeconds, ShortHostName()});
-  if (StopSignalled()) {
-    WriteFailureLine("stopped by " + StopSignalName(StoppedStatus()) +
-                     "; the journals of the recheck's shards are kept");
-    EndByStopSignal();
-    return StoppedStatus();
-  }
+  if (StopSignalled()) return EndByTheStop("the journals of the recheck's shards are stored");
   if (ran != 0) return ran;  // its failure written
   int status = 0;
   const std::optional<std::vector<std::string>> merged = MergedShards(shards, settings, status);
