@@ -83,11 +83,29 @@ class TOrdersRun {
     threadsEnded_.fetch_add(1);
   }
 
+  // The order's run: its journal taken up, the tasks it lacks run, the
+  // journal stored, and the order stored once complete. Its processor time
+  // is kept apart (work/powerP.earlier) until its row holds it, so that a
+  // stop or a kill at any step loses none of it.
   void RunOrder(int order) {
     const double start = SecondsSince1970();
     const double wallStart = SteadyClockSeconds();
     const double processorStart = ThreadProcessorSecondsSoFar();
     if (!TakeUpJournal(order)) return;
+    const std::optional<bool> completed = RunTasksLeft(order);
+    if (!completed) return;
+    const double seconds =
+        ThreadProcessorSecondsSoFar() - processorStart + EarlierSeconds(folder_.Earlier(order));
+    const bool whole = StoreJournal(order) && *completed && failure_.load() == 0;
+    const bool stored = KeepEarlierSeconds(order, seconds) && whole && StoreOrder(order, seconds);
+    End(order, JobLogRow(order, request_.Host, start, SteadyClockSeconds() - wallStart, stored,
+                         "varnok-cli --all --power " + std::to_string(order) +
+                             " --jobs 1 --journal power" + std::to_string(order) + ".journal"));
+  }
+
+  // Runs the tasks that the order's working journal lacks, recording each:
+  // whether every one ended; nullopt when the journal cannot be opened.
+  std::optional<bool> RunTasksLeft(int order) {
     const TSearchScope scope = CompleteSearch(PowersBase, order);
     const std::vector<TTask> tasks = ListTasks(scope);
     const TSearchTasks described = DescribeTasks(tasks);
@@ -95,8 +113,10 @@ class TOrdersRun {
     TRunJournal::TOpened opened =
         TRunJournal::Open(folder_.Working(order), JournalSearchOf(scope, {1, 1}, described),
                           described, inShard, SteadyClockSeconds);
-    if (!opened.Error.empty())
-      return Fail(opened.Error, opened.Kind == TFailureKind::MustChange ? 2 : 1);
+    if (!opened.Error.empty()) {
+      Fail(opened.Error, opened.Kind == TFailureKind::MustChange ? 2 : 1);
+      return std::nullopt;
+    }
     std::vector<std::size_t> left;
     for (const std::size_t task : MarkedTasks(inShard)) {
       if (!opened.Finished.contains(task)) left.push_back(task);
@@ -115,15 +135,7 @@ class TOrdersRun {
     if (!journal.Finish()) {
       Fail(journal.Path() + ": cannot write the journal: " + std::strerror(journal.Error()), 1);
     }
-    opened.Journal.reset();
-    const double seconds =
-        ThreadProcessorSecondsSoFar() - processorStart + EarlierSeconds(folder_.Earlier(order));
-    const bool stored = StoreJournal(order) && completed && failure_.load() == 0 &&
-                        KeepEarlierSeconds(order, seconds) && StoreOrder(order, seconds);
-    End(order, JobLogRow(order, request_.Host, start, SteadyClockSeconds() - wallStart, stored,
-                         "varnok-cli --all --power " + std::to_string(order) +
-                             " --jobs 1 --journal power" + std::to_string(order) + ".journal"));
-    if (!stored) KeepEarlierSeconds(order, seconds);
+    return completed;
   }
 
   // The working journal made the freshest of the order's two.
