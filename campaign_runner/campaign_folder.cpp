@@ -60,26 +60,38 @@ bool StoredIsFresher(const std::optional<std::string>& stored,
   return stored && (!working || lines(*working) < lines(*stored));
 }
 
+TFreshestJournal FreshestJournal(const std::string& stored, const std::string& working) {
+  TFreshestJournal freshest;
+  const auto unreadable = [&](const TFileText& text) {
+    freshest.Error = text.Error;
+    freshest.Status = text.Kind == TFailureKind::MustChange ? 2 : 1;
+    return freshest;
+  };
+  std::optional<std::string> storedText;
+  if (FileExists(stored)) {
+    TFileText text = ReadJournalText(stored);
+    if (!text.Contents) return unreadable(text);
+    storedText = std::move(text.Contents);
+  }
+  std::optional<std::string> workingText;
+  if (FileExists(working)) {
+    TFileText text = ReadWholeFile(working);
+    if (!text.Contents) return unreadable(text);
+    workingText = std::move(text.Contents);
+  }
+  freshest.FromStore = StoredIsFresher(storedText, workingText);
+  freshest.Path = freshest.FromStore ? stored : working;
+  freshest.Text = freshest.FromStore ? std::move(*storedText) : std::move(workingText).value_or("");
+  return freshest;
+}
+
 TShardJournals FreshestJournals(const TCampaignFolder& folder, int shards) {
   TShardJournals freshest;
   for (int shard = 1; shard <= shards; ++shard) {
-    std::optional<std::string> stored;
-    if (FileExists(folder.Stored(shard))) {
-      TFileText text = ReadJournalText(folder.Stored(shard));
-      if (!text.Contents) return Unreadable(text);
-      stored = std::move(text.Contents);
-    }
-    std::optional<std::string> working;
-    if (FileExists(folder.Working(shard))) {
-      TFileText text = ReadWholeFile(folder.Working(shard));
-      if (!text.Contents) return Unreadable(text);
-      working = std::move(text.Contents);
-    }
-    const bool storedIsFresher = StoredIsFresher(stored, working);
-    const std::optional<std::string>& chosen = storedIsFresher ? stored : working;
-    if (!chosen || chosen->empty()) continue;
-    const std::string path = storedIsFresher ? folder.Stored(shard) : folder.Working(shard);
-    freshest.Journals.push_back({shard, {path, ParseJournal(*chosen)}});
+    TFreshestJournal journal = FreshestJournal(folder.Stored(shard), folder.Working(shard));
+    if (!journal.Error.empty()) return {{}, std::move(journal.Error), journal.Status};
+    if (journal.Text.empty()) continue;
+    freshest.Journals.push_back({shard, {journal.Path, ParseJournal(journal.Text)}});
   }
   return freshest;
 }

@@ -59,6 +59,20 @@ struct TShardJournals {
 bool StoredIsFresher(const std::optional<std::string>& stored,
                      const std::optional<std::string>& working);
 
+// The text a run goes on from, of a journal stored at `stored` and worked on
+// at `working`: the stored one, unpacked, where it holds more records than
+// the working copy (see StoredIsFresher), else the working copy; empty for a
+// journal not begun.
+struct TFreshestJournal {
+  std::string Text;
+  std::string Path;  // of the file read
+  bool FromStore = false;
+  std::string Error;  // one line, when a file cannot be read or unpacked
+  int Status = 0;     // then 1, or 2 for a file that must change first
+};
+
+TFreshestJournal FreshestJournal(const std::string& stored, const std::string& working);
+
 // The freshest journal of each shard: the stored one, unpacked, where it
 // holds more records than the working copy, else the working copy when it
 // is not empty; none of a shard not begun.

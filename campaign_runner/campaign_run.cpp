@@ -3,10 +3,6 @@
 #include <optional>
 #include <string>
 
-#include <signal.h>
-#include <sys/prctl.h>
-#include <unistd.h>
-
 #include "campaign_runner/campaign_folder.h"
 #include "campaign_runner/campaign_reading.h"
 #include "campaign_runner/campaign_runner.h"
@@ -15,6 +11,7 @@
 #include "campaign_runner/failure_line.h"
 #include "campaign_runner/file_replace.h"
 #include "campaign_runner/lowest_priority.h"
+#include "campaign_runner/run_start.h"
 #include "campaign_runner/shard_runner.h"
 #include "campaign_runner/this_machine.h"
 #include "cli/stop_signal.h"
@@ -23,23 +20,6 @@
 namespace varnok {
 
 namespace {
-
-// The end of the process that started this one is a stop like SIGTERM: a
-// campaign whose script is killed leaves no shard running unsupervised.
-void StopWithTheParent() {
-  const pid_t parent = getppid();
-  prctl(PR_SET_PDEATHSIG, SIGTERM);
-  if (getppid() != parent) raise(SIGTERM);  // gone before it could be watched
-}
-
-// VARNOK_CAMPAIGN_STORE_SECONDS: a whole number of seconds, 300 unless set.
-std::optional<double> StoreSeconds() {
-  const char* text = std::getenv("VARNOK_CAMPAIGN_STORE_SECONDS");
-  if (text == nullptr) return 300;
-  const std::optional<int> seconds = CampaignCount(text);
-  if (!seconds) return std::nullopt;
-  return *seconds;
-}
 
 // After the journals are stored: the runner's report, then the finish of a
 // campaign that is complete; a campaign that is not is a failure after a

@@ -96,4 +96,50 @@ int DoubleCheckCampaign(const TCampaignRequest& request, std::size_t tasks);
 // campaign.conf, a damaged journal or no VARNOK_CHECK.
 int FinishCampaign(const TCampaignRequest& request);
 
+// The fixed-power campaign of base 10 (folder base10-powers): each order P
+// from 1 to 200 a complete search of its own (see TPowersFolder). This is
+// what the runner is asked of it; its failure lines begin "fixed-powers: ".
+struct TPowersRequest {
+  std::string Campaigns;  // the folder of the campaigns
+  int First = 1;          // the orders to run
+  int Last = 200;
+  unsigned Cores = 1;  // orders (or a recheck's shards) at a time, each on one thread
+  int Order = 0;       // of a recheck
+  int Shards = 0;      // of a recheck
+};
+
+// Prints the orders stored (each order's row and its list, agreeing), the
+// core-seconds of their rows and the orders still to run. Answers 0, or 1
+// when a file cannot be read, 2 when the table is not one.
+int PrintPowersStatus(const TPowersRequest& request);
+
+// Runs the orders First to Last not yet stored, cheapest first, Cores at a
+// time, each on one thread at the lowest priority in a session of its own
+// (see RunOrders), once every one's journal is judged of its order's search
+// (a journal of another search or of fewer widths than the bound: one line,
+// status 2, nothing written); then, once all 200 are stored, the README. A
+// SIGINT, SIGTERM or SIGHUP, or the end of the process that started this
+// one, stops every order at its next check; once the journals are stored the
+// program ends by that signal. Answers 0 when every order asked for is
+// stored; 1 when an order, a check or a file failed, or another run holds
+// the campaign; 2 for a journal or a table that is not of the campaign, or a
+// bad VARNOK_CAMPAIGN_STORE_SECONDS or no VARNOK_CHECK.
+int RunFixedPowers(const TPowersRequest& request);
+
+// Writes the folder's README from its table and rechecks.tsv, whole; it says
+// "complete" only once all 200 orders are stored. Answers 0, or 1 when a file
+// cannot be read or written, 2 when the table is not one.
+int WritePowersReadme(const TPowersRequest& request);
+
+// Runs the stored order Order again as Shards shards, Cores at a time at the
+// lowest priority (resumed from their journals in work/recheckP-N), merges
+// them, judged as a campaign's journals are, compares the list with the
+// stored one and adds a row (date, order, shards, numbers, same or
+// different) to rechecks.tsv, written whole; then, once all 200 orders are
+// stored, the README. Answers 0 when the merge is the stored list; 1 when it
+// differs, the order is not stored, a shard or a file failed, or another run
+// holds the campaign; 2 for a journal not of its shard; 130, 143 or 129 (the
+// program ends by the signal) when a stop signal stopped it.
+int RecheckPower(const TPowersRequest& request);
+
 }  // namespace varnok

@@ -8,9 +8,20 @@
 
 namespace varnok {
 
-void WriteFailureLine(std::string_view message) {
-  WriteLine(stderr, "campaign: " + PrintableLine(message));
+namespace {
+
+std::string& FailureWord() {
+  static std::string word = "campaign";
+  return word;
 }
+
+}  // namespace
+
+void WriteFailureLine(std::string_view message) {
+  WriteLine(stderr, FailureWord() + ": " + PrintableLine(message));
+}
+
+void NameFailureLines(std::string_view word) { FailureWord() = word; }
 
 std::string StopSignalName(int status) {
   return status == 129 ? "SIGHUP" : status == 130 ? "SIGINT" : "SIGTERM";

@@ -9,6 +9,7 @@
 
 #include "campaign_runner/campaign_runner.h"
 #include "campaign_runner/campaign_settings.h"
+#include "campaign_runner/powers_command.h"
 #include "cli/stop_signal.h"
 
 namespace {
@@ -16,7 +17,8 @@ namespace {
 constexpr std::string_view Usage =
     "usage: varnok-campaign BASE [--power P] [--shards N] [--cores K]\n"
     "                       (--status | --report | --run | --sync | --take FOLDER |\n"
-    "                        --double-check N | --readme | --finish)\n";
+    "                        --double-check N | --readme | --finish)\n"
+    "       varnok-campaign fixed-powers ... (see varnok-campaign fixed-powers --help)\n";
 
 constexpr std::string_view Help =
     "The campaign runner: a complete search of varnok-cli --all --base BASE (--power\n"
@@ -83,6 +85,9 @@ int UsageError() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc > 1 && std::string_view(argv[1]) == "fixed-powers") {
+    return varnok::FixedPowersCommand(argc - 2, argv + 2);
+  }
   varnok::TCampaignRequest request;
   const char* campaigns = std::getenv("VARNOK_CAMPAIGNS");
   request.Campaigns = campaigns != nullptr && *campaigns != '\0' ? campaigns : "campaigns";

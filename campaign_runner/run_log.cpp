@@ -6,6 +6,7 @@
 #include "campaign_runner/campaign_folder.h"
 #include "campaign_runner/file_replace.h"
 #include "campaign_runner/log_text.h"
+#include "cli/stop_signal.h"
 
 namespace varnok {
 
@@ -24,6 +25,14 @@ std::string TRunLog::Store() const {
     added = true;
   }
   return added ? ReplaceFile(path_, text) : std::string();
+}
+
+std::string JobLogRow(int sequence, const std::string& host, double start, double seconds,
+                      bool complete, const std::string& command) {
+  const int signal = complete || !StopSignalled() ? 0 : StoppedStatus() - 128;
+  return std::to_string(sequence) + "\t" + host + "\t" + Formatted("%.3f", start) + "\t" +
+         Formatted("%.3f", seconds) + "\t0\t0\t" + (complete || signal != 0 ? "0" : "1") + "\t" +
+         std::to_string(signal) + "\t" + command;
 }
 
 }  // namespace varnok

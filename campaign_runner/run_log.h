@@ -26,4 +26,11 @@ class TRunLog {
   std::vector<std::string> rows_;  // without their line breaks
 };
 
+// A row of GNU parallel's job log (see JobLogHeader) for a run on host that
+// began at `start` (seconds since 1970) and took `seconds`: its exit value
+// 0 when complete, or stopped by a stop signal (whose number is the
+// signal's column), else 1; `command` the one that runs the same alone.
+std::string JobLogRow(int sequence, const std::string& host, double start, double seconds,
+                      bool complete, const std::string& command);
+
 }  // namespace varnok

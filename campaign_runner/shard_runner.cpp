@@ -11,28 +11,19 @@
 #include <vector>
 
 #include "campaign_runner/failure_line.h"
-#include "campaign_runner/file_replace.h"
+#include "campaign_runner/journal_store.h"
 #include "campaign_runner/log_text.h"
 #include "campaign_runner/run_log.h"
 #include "campaign_runner/this_machine.h"
 #include "cli/stop_signal.h"
 #include "power_sums/power_sums.h"
-#include "runs/journal_file.h"
 #include "runs/run_journal.h"
 #include "runs/search_tasks.h"
-#include "runs/xz_text.h"
 #include "search/run_frame.h"
 
 namespace varnok {
 
 namespace {
-
-// The text of a journal up to its last whole line: a record being appended
-// as it is read is left for the next store.
-std::string_view WholeLines(std::string_view text) {
-  const std::size_t last = text.rfind('\n');
-  return last == std::string_view::npos ? std::string_view() : text.substr(0, last + 1);
-}
 
 class TShardsRun {
  public:
@@ -177,36 +168,20 @@ class TShardsRun {
   }
 
   bool StoreJournal(int shard) {
-    const TFileText text = ReadWholeFile(folder_.Working(shard));
-    if (!text.Contents) {
-      Fail(text.Error, 1);
-      return false;
-    }
-    const std::string_view whole = WholeLines(*text.Contents);
-    std::size_t& stored = storedLength_[shard];
-    if (whole.size() == stored) return true;
-    const std::optional<std::string> packed = PackXz(whole);
-    const std::string error = packed ? ReplaceFile(folder_.Stored(shard), *packed)
-                                     : folder_.Stored(shard) + " cannot be packed";
-    if (!error.empty()) {
-      Fail(error + "; the shards stopped", 1);
-      return false;
-    }
-    stored = whole.size();
-    return true;
+    const std::string error = journals_.StoreGrown(folder_.Working(shard), folder_.Stored(shard));
+    if (!error.empty()) Fail(error + "; the shards stopped", 1);
+    return error.empty();
   }
 
   // A row as GNU parallel's job log has it, the command the one that runs
   // the same shard alone.
   void LogShardRun(int shard, const TShardRun& run) {
-    const int signal = run.Complete || !StopSignalled() ? 0 : StoppedStatus() - 128;
-    jobLog_.Add(
-        std::to_string(shard) + "\t" + request_.Host + "\t" + Formatted("%.3f", run.Start) + "\t" +
-        Formatted("%.3f", run.Seconds) + "\t0\t0\t" + (run.Complete || signal != 0 ? "0" : "1") +
-        "\t" + std::to_string(signal) + "\tvarnok-cli " +
-        SearchWords(request_.Settings.Base, request_.Settings.FixedPower) + " --jobs 1 --shard " +
-        std::to_string(shard) + "/" + std::to_string(request_.Settings.Shards) + " --journal part" +
-        std::to_string(shard) + ".journal");
+    jobLog_.Add(JobLogRow(shard, request_.Host, run.Start, run.Seconds, run.Complete,
+                          "varnok-cli " +
+                              SearchWords(request_.Settings.Base, request_.Settings.FixedPower) +
+                              " --jobs 1 --shard " + std::to_string(shard) + "/" +
+                              std::to_string(request_.Settings.Shards) + " --journal part" +
+                              std::to_string(shard) + ".journal"));
   }
 
   int Outcome() const { return failure_; }
@@ -223,8 +198,8 @@ class TShardsRun {
   std::map<int, TShardRun> begun_;
   std::vector<int> ended_;  // shard runs ended since the last store
   int failure_ = 0;
+  TJournalStore journals_;
   // Kept by the storing thread alone.
-  std::map<int, std::size_t> storedLength_;  // of the journal text as last stored
   TRunLog processorLog_;
   TRunLog jobLog_;
   double processorAtLastRow_;

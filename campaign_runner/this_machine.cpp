@@ -7,14 +7,22 @@
 
 namespace varnok {
 
-double ProcessorSecondsSoFar() {
+namespace {
+
+double ProcessorSecondsOf(int who) {
   rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
+  getrusage(who, &usage);
   const auto seconds = [](const timeval& time) {
     return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) / 1e6;
   };
   return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
+
+}  // namespace
+
+double ProcessorSecondsSoFar() { return ProcessorSecondsOf(RUSAGE_SELF); }
+
+double ThreadProcessorSecondsSoFar() { return ProcessorSecondsOf(RUSAGE_THREAD); }
 
 double SecondsSince1970() {
   using namespace std::chrono;

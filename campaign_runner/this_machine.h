@@ -7,6 +7,9 @@ namespace varnok {
 // The processor time of every thread of this process so far, in seconds.
 double ProcessorSecondsSoFar();
 
+// The processor time of the calling thread so far, in seconds.
+double ThreadProcessorSecondsSoFar();
+
 // The time now, in seconds since 1970, as the logs write it.
 double SecondsSince1970();
 

@@ -1,17 +1,18 @@
 #!/usr/bin/env bash
 # scripts/fixed-powers on the first orders in a scratch folder: the stored
-# table, lists and journals, the published counts, the orders and the shards
-# run at the lowest priority in a session of their own, a run stopped by
-# SIGTERM and taken up again, the job log of a run whose core-time.tsv is
-# written anew under it, and a second run in shards compared with the stored
-# list.
+# table, lists and journals, the published counts, the orders run by the
+# campaign runner at the lowest priority in a session of its own, a run
+# stopped by SIGTERM and taken up again, a stored journal of fewer widths
+# refused, the job log of a run whose core-time.tsv is written anew under it,
+# a second run in shards compared with the stored list, and the stored
+# folder's README written again as it is.
 # usage: fixed_powers.sh SCRIPT VARNOK_CLI DIGIT_POWER_CHECK PLAIN_ENUMERATION
 set -u
 script=$1 cli=$2 check=$3 plain=$4
 source "$(dirname "$0")/../cli/common.sh"
 source "$(dirname "$0")/published_powers.sh"
-source "$(dirname "$0")/priority.sh"
-export VARNOK_CAMPAIGNS=$scratch/campaigns VARNOK_CLI=$cli VARNOK_CHECK=$check
+source "$(dirname "$0")/campaign_processes.sh"
+export VARNOK_CAMPAIGNS=$scratch/campaigns VARNOK_CHECK=$check
 powers=$VARNOK_CAMPAIGNS/base10-powers
 mkdir -p "$VARNOK_CAMPAIGNS"
 
@@ -20,10 +21,8 @@ run_script() {  # argument...
   "$script" "$@" >"$out" 2>"$err" </dev/null || status=$?
 }
 
-write_priority_recorder "$scratch/recorder" "$scratch/priorities" "$cli"
-VARNOK_CLI="$scratch/recorder" run_script --orders 1-12 --jobs 2
+run_script --orders 1-12 --jobs 2
 expect_status 0 "fixed-powers --orders 1-12"
-expect_lowest_priority "$scratch/priorities" "--all --power" "fixed-powers --orders 1-12"
 [ "$(tail -n 1 "$out")" = "fixed powers 1 to 12: all stored" ] || fail "fixed-powers --orders 1-12: $(cat "$out")"
 for p in $(seq 12); do
   row=$(grep $'^'"$p"$'\t' "$powers/table.tsv")
@@ -55,27 +54,68 @@ grep -q "^still to run: 13 14 .* 200 $" "$out" || fail "fixed-powers --status: $
 recorded() {  # journal, records
   [ -f "$1" ] && [ "$(wc -l <"$1")" -gt "$2" ]
 }
+# The campaign runner, the orders its threads.
+runner() {
+  campaign_commands | awk '$2 ~ /varnok-campaign$/ && / fixed-powers / { print $1 }'
+}
+# Its session and every thread at the lowest priority, the session not the test's.
+expect_lowest_priority() {  # what was run
+  local process thread
+  process=$(runner)
+  [ -n "$process" ] || { fail "$1: no campaign runner"; return; }
+  [ "$(ps -o sid= -p "$process" | tr -d ' ')" != "$(ps -o sid= -p $$ | tr -d ' ')" ] ||
+    fail "$1: the runner is in the test's session"
+  if [ -f /proc/self/autogroup ]; then
+    grep -q ' nice 19$' "/proc/$process/autogroup" ||
+      fail "$1: the runner's session is not at the lowest priority: $(cat "/proc/$process/autogroup")"
+  fi
+  for thread in /proc/"$process"/task/*; do
+    # The nice value is the 19th field of stat; the name, the 2nd, has no blank.
+    [ "$(awk '{ print $19 }' "$thread/stat" 2>/dev/null || echo 19)" -eq 19 ] ||
+      fail "$1: a thread of the runner is not at nice 19: $(cat "$thread/stat")"
+  done
+}
 for target in group script; do
   before=0
   [ ! -f "$powers/work/power80.journal" ] || before=$(wc -l <"$powers/work/power80.journal")
-  setsid "$script" --orders 80-80 --jobs 1 >"$out" 2>"$err" </dev/null &
-  group=$!
+  start_marked "$script" --orders 80-80 --jobs 1
+  group=$pid
   wait_for 60 recorded "$powers/work/power80.journal" $((before + 10)) ||
     fail "order 80 recorded no task within a minute"
+  expect_lowest_priority "fixed-powers --orders 80-80"
   if [ "$target" = group ]; then kill -TERM -- "-$group"; else kill -TERM "$group"; fi
   status=0
   wait "$group" || status=$?
   expect_status 143 "fixed-powers --orders 80-80, SIGTERM to the $target"
-  # Every process of the run's session, GNU parallel's jobs in groups of their
-  # own too: the job of order 80 stores its journal after varnok-cli stops.
-  wait_for 60 bash -c "! pgrep -s $group >/dev/null" || fail "order 80's run did not stop (SIGTERM to the $target)"
+  expect_one_line "$err" "^fixed-powers: stopped by SIGTERM; the journals of the orders begun are stored$" \
+    "fixed-powers --orders 80-80, SIGTERM to the $target"
+  # The runner, in a session of its own, stores the journal before it ends.
+  wait_for 60 test -z "$(campaign_processes)" || fail "order 80's run did not stop (SIGTERM to the $target)"
   [ -f "$powers/journals/power80.journal.xz" ] || fail "the stopped order 80 stored no journal (SIGTERM to the $target)"
   [ ! -f "$powers/lists/power80.txt" ] || fail "the stopped order 80 stored a list (SIGTERM to the $target)"
+  [ -s "$powers/work/power80.earlier" ] || fail "the stopped order 80 kept no processor time (SIGTERM to the $target)"
 done
 run_script --orders 80-80 --jobs 1
 expect_status 0 "fixed-powers --orders 80-80 after SIGTERM"
 "$cli" --all --power 80 >"$scratch/whole" 2>/dev/null
 expect_file "$powers/lists/power80.txt" "$scratch/whole" "order 80 taken up after SIGTERM"
+[ ! -f "$powers/work/power80.earlier" ] || fail "order 80 stored keeps its earlier processor time apart"
+
+# A stored journal of fewer widths than the bound is refused before anything
+# is written, and the order is not run.
+"$cli" --all --power 13 --max-width 5 --journal "$scratch/narrow.journal" >/dev/null 2>&1
+xz -c "$scratch/narrow.journal" >"$powers/journals/power13.journal.xz"
+cp "$powers/journals/power13.journal.xz" "$scratch/narrow.journal.xz"
+cp "$powers/table.tsv" "$scratch/table-before"
+run_script --orders 12-13 --jobs 1
+expect_status 2 "fixed-powers --orders 12-13 with a narrower journal of order 13"
+expect_one_line "$err" "^fixed-powers: power 13: the journals of base10-power13 are of widths 1 to 5, not the campaign's 1 to [0-9]+; nothing is written$" \
+  "fixed-powers --orders 12-13 with a narrower journal of order 13"
+expect_file "$powers/table.tsv" "$scratch/table-before" "fixed-powers --orders 12-13 with a narrower journal"
+cmp -s "$powers/journals/power13.journal.xz" "$scratch/narrow.journal.xz" &&
+  [ ! -e "$powers/lists/power13.txt" ] && [ ! -e "$powers/work/power13.journal" ] ||
+  fail "fixed-powers --orders 12-13 with a narrower journal wrote something"
+rm "$powers/journals/power13.journal.xz"
 
 # A stop between an order's list and its row: the order is run again from its
 # journal and gets its row, rather than being skipped for its list.
@@ -87,8 +127,8 @@ expect_file "$powers/lists/power80.txt" "$scratch/whole" "order 80 run again for
 
 # A checkout or pull writes core-time.tsv anew while orders run, as git does:
 # the job-log rows of the orders of that run are in it all the same.
-setsid "$script" --orders 81-82 --jobs 2 >"$out" 2>"$err" </dev/null &
-group=$!
+start_marked "$script" --orders 81-82 --jobs 2
+group=$pid
 wait_for 60 recorded "$powers/work/power81.journal" 1 && wait_for 60 recorded "$powers/work/power82.journal" 1 ||
   fail "orders 81 and 82 recorded no task within a minute"
 cp "$powers/core-time.tsv" "$scratch/core-time.tsv" && mv "$scratch/core-time.tsv" "$powers/core-time.tsv"
@@ -96,14 +136,16 @@ status=0
 wait "$group" || status=$?
 expect_status 0 "fixed-powers --orders 81-82"
 for p in 81 82; do
-  grep -q -- "--one $p\$" "$powers/core-time.tsv" || fail "order $p has no row in core-time.tsv"
+  grep -q -- $'^'"$p"$'\t.*\t0\t0\t0\t0\tvarnok-cli --all --power '"$p"' --jobs 1 ' "$powers/core-time.tsv" ||
+    fail "order $p has no row in core-time.tsv: $(cat "$powers/core-time.tsv")"
 done
 
-rm -f "$scratch/priorities"
-VARNOK_CLI="$scratch/recorder" run_script --recheck 12 --shards 3 --jobs 2
+run_script --recheck 12 --shards 3 --jobs 2
 expect_status 0 "fixed-powers --recheck 12 --shards 3"
-expect_lowest_priority "$scratch/priorities" "--shard" "fixed-powers --recheck 12 --shards 3"
+[ "$(cat "$out")" = "power 12: 3 shards merge to the stored list (1 numbers)" ] ||
+  fail "fixed-powers --recheck 12 --shards 3: $(cat "$out")"
 grep -q $'\t12\t3\t1\tsame$' "$powers/rechecks.tsv" || fail "the recheck's row: $(cat "$powers/rechecks.tsv")"
+cp "$powers/lists/power12.txt" "$scratch/power12.txt"
 echo 987654321 >>"$powers/lists/power12.txt"
 run_script --recheck 12 --shards 2 --jobs 2
 expect_status 1 "fixed-powers --recheck 12 of a spoilt list"
@@ -111,6 +153,7 @@ expect_one_line "$err" "^fixed-powers: power 12: the merge of 2 shards differs f
   "fixed-powers --recheck 12 of a spoilt list"
 grep -q $'\t12\t2\t1\tdifferent$' "$powers/rechecks.tsv" || fail "the recheck's row: $(cat "$powers/rechecks.tsv")"
 
+cp "$scratch/power12.txt" "$powers/lists/power12.txt"
 [ ! -f "$powers/README.md" ] || fail "a README was written before every order was stored"
 run_script --readme
 expect_status 0 "fixed-powers --readme"
@@ -118,6 +161,14 @@ grep -q '^15 orders, [0-9.]* core-hours of processor time in all\.$' "$powers/RE
   grep -q '^| [0-9-]* | 12 | 3 | 1 | the stored list |$' "$powers/README.md" &&
   grep -q '^| [0-9-]* | 12 | 2 | 1 | differs |$' "$powers/README.md" ||
   fail "fixed-powers --readme: $(cat "$powers/README.md")"
+
+# The stored folder's README is written again byte for byte from its table and rechecks.
+stored=$(dirname "$script")/../campaigns/base10-powers
+mkdir -p "$scratch/stored"
+cp -r "$stored" "$scratch/stored/"
+VARNOK_CAMPAIGNS=$scratch/stored run_script --readme
+expect_status 0 "fixed-powers --readme of the stored folder"
+expect_file "$scratch/stored/base10-powers/README.md" "$stored/README.md" "fixed-powers --readme of the stored folder"
 
 run_script --orders 0-3
 expect_status 2 "fixed-powers --orders 0-3"
