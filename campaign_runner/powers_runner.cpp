@@ -124,8 +124,8 @@ class TOrdersRun {
     Begin(order);
     TRunJournal& journal = *opened.Journal;
     const auto onTask = [&](std::size_t task, const std::vector<std::string>& numbers,
-                            std::uint64_t choices) {
-      if (!journal.Record(task, numbers, choices)) {
+                            const TWalkTrace& trace) {
+      if (!journal.Record(task, numbers, trace)) {
         Fail(journal.Path() + ": cannot write the journal: " + std::strerror(journal.Error()) +
                  "; the orders stopped",
              1);

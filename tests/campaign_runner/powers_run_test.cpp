@@ -44,9 +44,8 @@ class PowersRun : public testing::Test {
     const std::atomic<bool> stop = false;
     const std::vector<std::size_t> all = MarkedTasks(inShard);
     RunTasks(scope, tasks, all, 1, stop,
-             [&](std::size_t task, const std::vector<std::string>& numbers, std::uint64_t choices) {
-               opened.Journal->Record(task, numbers, choices);
-             });
+             [&](std::size_t task, const std::vector<std::string>& numbers,
+                 const TWalkTrace& trace) { opened.Journal->Record(task, numbers, trace); });
     ASSERT_TRUE(opened.Journal->Finish());
   }
 
