@@ -29,7 +29,12 @@ std::optional<std::vector<TPowerRow>> StoredOrRefused(const TPowersFolder& folde
   return read.Rows;
 }
 
+// The README, which calls the orders complete once all are stored: then
+// only when every stored journal is complete and gives its stored list.
 int WriteReadmeOf(const TPowersFolder& folder, const std::vector<TPowerRow>& stored) {
+  if (stored.size() == static_cast<std::size_t>(LastOrder)) {
+    if (const int status = JudgeStoredOrders(folder, stored); status != 0) return status;
+  }
   const std::optional<std::string> rechecks =
       FileExists(folder.Rechecks()) ? LogText(folder.Rechecks()) : std::nullopt;
   if (FileExists(folder.Rechecks()) && !rechecks) {

@@ -75,4 +75,13 @@ TStoredOrders ReadStoredOrders(const TPowersFolder& folder);
 // complete once every task is recorded. A journal refused is of status 2.
 TSurveyRead SurveyOrder(int order, TParsedJournal journal);
 
+// "power P: ", which begins each line about order P.
+std::string OrderWords(int order);
+
+// Judges the stored journal of each order of `stored` (see SurveyOrder):
+// it must be complete and give the order's stored list, as a README that
+// calls the orders complete says. Answers 0, or the failure written in one
+// line and its status: 1, or 2 for a journal that must change.
+int JudgeStoredOrders(const TPowersFolder& folder, const std::vector<TPowerRow>& stored);
+
 }  // namespace varnok

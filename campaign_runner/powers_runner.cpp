@@ -27,8 +27,6 @@ namespace varnok {
 
 namespace {
 
-std::string OrderWords(int order) { return "power " + std::to_string(order) + ": "; }
-
 // The processor time that work/powerP.earlier keeps: each line the user and
 // system seconds of runs that did not complete the order ("12.345 0").
 double EarlierSeconds(const std::string& path) {

@@ -170,6 +170,24 @@ VARNOK_CAMPAIGNS=$scratch/stored run_script --readme
 expect_status 0 "fixed-powers --readme of the stored folder"
 expect_file "$scratch/stored/base10-powers/README.md" "$stored/README.md" "fixed-powers --readme of the stored folder"
 
+# A README that calls the orders complete is written only from journals that
+# are: a stored journal that lacks a task, or a list that is not its
+# journal's, is refused in one line, and the README is left as it was.
+planted=$scratch/stored/base10-powers
+cp "$planted/journals/power173.journal.xz" "$scratch/power173.kept"
+xz -dc "$scratch/power173.kept" | head -n -1 | xz -c >"$planted/journals/power173.journal.xz"
+VARNOK_CAMPAIGNS=$scratch/stored run_script --readme
+expect_status 1 "fixed-powers --readme with a stored journal that lacks a task"
+expect_one_line "$err" "^fixed-powers: power 173: $planted/journals/power173.journal.xz lacks 1 task$" \
+  "fixed-powers --readme with a stored journal that lacks a task"
+cp "$scratch/power173.kept" "$planted/journals/power173.journal.xz"
+sed -i 's/^370$/372/' "$planted/lists/power3.txt"
+VARNOK_CAMPAIGNS=$scratch/stored run_script --readme
+expect_status 1 "fixed-powers --readme with a list that is not its journal's"
+expect_one_line "$err" "^fixed-powers: power 3: $planted/lists/power3.txt is not the list of $planted/journals/power3.journal.xz$" \
+  "fixed-powers --readme with a list that is not its journal's"
+expect_file "$planted/README.md" "$stored/README.md" "the README after the refusals"
+
 run_script --orders 0-3
 expect_status 2 "fixed-powers --orders 0-3"
 run_script --recheck 12
