@@ -3,7 +3,6 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
-#include <cstring>
 #include <mutex>
 #include <set>
 #include <system_error>
@@ -12,6 +11,7 @@
 #include "campaign_runner/failure_line.h"
 #include "campaign_runner/file_replace.h"
 #include "campaign_runner/journal_store.h"
+#include "campaign_runner/journalled_run.h"
 #include "campaign_runner/list_check.h"
 #include "campaign_runner/log_text.h"
 #include "campaign_runner/run_log.h"
@@ -121,19 +121,8 @@ class TOrdersRun {
     }
     Begin(order);
     TRunJournal& journal = *opened.Journal;
-    const auto onTask = [&](std::size_t task, const std::vector<std::string>& numbers,
-                            const TWalkTrace& trace) {
-      if (!journal.Record(task, numbers, trace)) {
-        Fail(journal.Path() + ": cannot write the journal: " + std::strerror(journal.Error()) +
-                 "; the orders stopped",
-             1);
-      }
-    };
-    const bool completed = RunTasks(scope, tasks, left, 1, stop_, onTask).Completed;
-    if (!journal.Finish()) {
-      Fail(journal.Path() + ": cannot write the journal: " + std::strerror(journal.Error()), 1);
-    }
-    return completed;
+    return RunIntoJournal(scope, tasks, left, stop_, journal, "the orders stopped",
+                          [this](const std::string& error) { Fail(error, 1); });
   }
 
   // The working journal made the freshest of the order's two.

@@ -3,7 +3,6 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
-#include <cstring>
 #include <map>
 #include <mutex>
 #include <system_error>
@@ -12,6 +11,7 @@
 
 #include "campaign_runner/failure_line.h"
 #include "campaign_runner/journal_store.h"
+#include "campaign_runner/journalled_run.h"
 #include "campaign_runner/log_text.h"
 #include "campaign_runner/run_log.h"
 #include "campaign_runner/this_machine.h"
@@ -98,22 +98,13 @@ class TShardsRun {
       begun_[shard] = {SecondsSince1970(), 0, false, false};
     }
     const double start = SteadyClockSeconds();
-    const auto onTask = [&](std::size_t task, const std::vector<std::string>& numbers,
-                            const TWalkTrace& trace) {
-      if (!journal.Record(task, numbers, trace)) {
-        Fail(journal.Path() + ": cannot write the journal: " + std::strerror(journal.Error()) +
-                 "; the shards stopped",
-             1);
-      }
-    };
-    const TRunOutcome outcome = RunTasks(scope_, tasks_, left, 1, stop_, onTask);
-    if (!journal.Finish()) {
-      Fail(journal.Path() + ": cannot write the journal: " + std::strerror(journal.Error()), 1);
-    }
+    const bool completed =
+        RunIntoJournal(scope_, tasks_, left, stop_, journal, "the shards stopped",
+                       [this](const std::string& error) { Fail(error, 1); });
     const std::lock_guard lock(mutex_);
     TShardRun& run = begun_[shard];
     run.Seconds = SteadyClockSeconds() - start;
-    run.Complete = outcome.Completed && failure_ == 0;
+    run.Complete = completed && failure_ == 0;
     ended_.push_back(shard);
   }
 
