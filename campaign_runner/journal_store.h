@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <mutex>
 #include <string>
@@ -14,7 +15,8 @@ std::string_view WholeLines(std::string_view text);
 // Stores the working journals of a run, compressed, as they grow: each
 // store packs the whole records of a working journal and writes them whole
 // over its stored copy (see ReplaceFile), unless they are what the last
-// store of this run wrote. Any thread may store.
+// store of this run wrote. A journal is only ever appended to, so one whose
+// size is what the last store read is not read again. Any thread may store.
 class TJournalStore {
  public:
   // An error of one line, empty on success (and when nothing grew).
@@ -23,6 +25,7 @@ class TJournalStore {
  private:
   std::mutex mutex_;
   std::map<std::string, std::size_t> storedLength_;  // by stored path, of the text as last stored
+  std::map<std::string, std::uintmax_t> readSize_;   // by stored path, of the file as last read
 };
 
 }  // namespace varnok
