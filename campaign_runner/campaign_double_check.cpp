@@ -9,6 +9,7 @@
 #include "campaign_runner/campaign_folder.h"
 #include "campaign_runner/campaign_reading.h"
 #include "campaign_runner/campaign_runner.h"
+#include "campaign_runner/double_check_seed.h"
 #include "campaign_runner/failure_line.h"
 #include "campaign_runner/file_replace.h"
 #include "campaign_runner/log_text.h"
@@ -22,22 +23,6 @@
 namespace varnok {
 
 namespace {
-
-std::string UtcNow() {
-  const std::time_t now = std::time(nullptr);
-  std::tm utc{};
-  gmtime_r(&now, &utc);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y-%m-%d %H:%M UTC", &utc);
-  return text;
-}
-
-// VARNOK_DOUBLE_CHECK_SEED when set, else one drawn at random.
-std::uint64_t Seed() {
-  const char* text = std::getenv("VARNOK_DOUBLE_CHECK_SEED");
-  if (text == nullptr || *text == '\0') return RandomSeed();
-  return std::strtoull(text, nullptr, 10);
-}
 
 // The journals stored, each named as it unpacks (partK.journal), as the
 // record's command line names them.
@@ -70,7 +55,7 @@ std::string RecordText(const TCheckRecord& record) {
   const std::string minutes = Formatted("%.1f", record.Minutes);
   const std::string asked = std::to_string(record.Asked);
   const std::string seed = std::to_string(record.Seed);
-  return "\n## " + UtcNow() + ": " + asked + " tasks, seed " + seed + ", " +
+  return "\n## " + UtcNow("%Y-%m-%d %H:%M UTC") + ": " + asked + " tasks, seed " + seed + ", " +
          (record.Matched ? "every task matches its record" : "A TASK DOES NOT MATCH ITS RECORD") +
          "\n\n- program: varnok-campaign " VARNOK_VERSION ", commit " +
          (commit != nullptr && *commit != '\0' ? commit : "unknown") +
@@ -118,7 +103,7 @@ int DoubleCheckCampaign(const TCampaignRequest& request, std::size_t tasks) {
   TCheckRecord record;
   record.Name = name;
   record.Asked = tasks;
-  record.Seed = Seed();
+  record.Seed = DoubleCheckSeed();
   record.Journals = journals.size();
   record.Shards = settings.Settings->Shards;
   record.Cores = request.Cores.value_or(UsableCpus());

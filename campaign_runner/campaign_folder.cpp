@@ -28,24 +28,32 @@ TShardJournals Unreadable(const TFileText& text) {
 
 }  // namespace
 
-bool TakeHoldOfCampaign(const TCampaignFolder& folder, const std::string& name) {
+int HoldTheLock(const std::string& folder, const std::string& held) {
+  const std::string work = folder + "/work";
+  const std::string lock = work + "/lock";
   std::error_code error;
-  std::filesystem::create_directories(folder.Work(), error);
-  const int held = open(folder.Lock().c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-  if (held < 0) {
-    WriteFailureLine(folder.Lock() + " cannot be opened: " + std::strerror(errno));
-    return false;
+  std::filesystem::create_directories(work, error);
+  const int descriptor = open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (descriptor < 0) {
+    WriteFailureLine(lock + " cannot be opened: " + std::strerror(errno));
+    return -1;
   }
-  // The descriptor stays open, and the lock held, to the end of the process.
-  if (flock(held, LOCK_EX | LOCK_NB) != 0) {
-    WriteFailureLine("another run holds the campaign " + name + " (" + folder.Lock() + ")");
-    return false;
+  if (flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+    WriteFailureLine("another run holds " + held + " (" + lock + ")");
+    close(descriptor);
+    return -1;
   }
-  for (const std::string& place : {folder.Path(), folder.Work()}) {
+  for (const std::string& place : {folder, work}) {
     for (const auto& entry : std::filesystem::directory_iterator(place, error)) {
       if (entry.path().extension() == ".tmp") std::filesystem::remove(entry.path(), error);
     }
   }
+  return descriptor;
+}
+
+bool TakeHoldOfCampaign(const TCampaignFolder& folder, const std::string& name) {
+  // The descriptor stays open, and the lock held, to the end of the process.
+  if (HoldTheLock(folder.Path(), "the campaign " + name) < 0) return false;
   if (FileExists(folder.JobLog())) return true;
   const std::string written = ReplaceFile(folder.JobLog(), JobLogHeader + "\n");
   if (!written.empty()) WriteFailureLine(written);

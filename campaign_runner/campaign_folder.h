@@ -81,6 +81,14 @@ TShardJournals FreshestJournals(const TCampaignFolder& folder, int shards);
 // The stored journal of each shard that has one, unpacked.
 TShardJournals StoredJournals(const TCampaignFolder& folder, int shards);
 
+// Takes the lock of a folder of the campaigns (its work/lock, work/ made),
+// `held` naming the folder in the line that tells another run holds it
+// ("the campaign base17"), then clears away the temporary files that a run
+// cut short left (*.tmp of the folder and of work/). Answers the descriptor
+// that holds the lock until it is closed; -1, with the failure written in
+// one line, when another run holds it or the lock cannot be opened.
+int HoldTheLock(const std::string& folder, const std::string& held);
+
 // Holds the campaign's lock (work/lock, work/ made) for the rest of this
 // process, then clears away the temporary files that a run cut short left
 // (*.tmp of the folder and of work/) and begins the job log (its header) of

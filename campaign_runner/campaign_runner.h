@@ -142,4 +142,63 @@ int WritePowersReadme(const TPowersRequest& request);
 // program ends by the signal) when a stop signal stopped it.
 int RecheckPower(const TPowersRequest& request);
 
+// A frontier: a base whose complete search is out of reach, searched
+// complete to a stated width and taken further width range by width range
+// (folder baseB, see TFrontierFolder). This is what the runner is asked of
+// one; its failure lines begin "frontier: ".
+struct TFrontierRequest {
+  std::string Campaigns;  // the folder of the campaigns
+  int Base = 10;
+  std::optional<int> To;   // the widest width to run; none: one width more
+  unsigned Jobs = 1;       // threads
+  int Percent = 0;         // of a double-check
+  bool Unchecked = false;  // of a double-check: only the ranges without a record
+};
+
+// Runs the widths from the widest one searched whole, plus one, to To (a
+// range whose run was stopped first, whatever To asks) on Jobs threads at
+// the lowest priority in a session of its own, journalled in work/ and
+// stored every VARNOK_CAMPAIGN_STORE_SECONDS (default 300), compressed; logs
+// the run in processor-time.tsv; then stores the lists and the README as
+// StoreFrontier does. The stored whole journals are judged first (see
+// JudgeFrontier): one refused is one line, status 2, nothing written. A
+// SIGINT, SIGTERM or SIGHUP, or the end of the process that started this
+// one, stops the run at its next check; its journal is stored as under way
+// and the program ends by the signal. Answers 0 when done (or nothing was
+// left to run); 1 when the run, a check or a file failed, or another run
+// holds the frontier; 2 for a journal refused, a width above the bound or
+// no VARNOK_CHECK.
+int RunFrontier(const TFrontierRequest& request);
+
+// Brings the stored journals and the working copies together, judges the
+// stored whole ones, and writes the lists of the widths they search whole,
+// each checked by VARNOK_CHECK (digit_power_check), and the README
+// "complete to width W of the bound U". Answers as RunFrontier.
+int StoreFrontier(const TFrontierRequest& request);
+
+// Walks Percent % of the tasks of each stored whole journal again (with
+// Unchecked, only of those double-checks.md holds no record of) on Jobs
+// threads at the lowest priority, seeded by VARNOK_DOUBLE_CHECK_SEED or at
+// random; appends each record to double-checks.md, then stores the lists
+// and README. Answers 0 when every task matches; 1 when one does not, or a
+// check or a file failed; 2 for a journal refused; 130, 143 or 129 (the
+// program ends by it) when a stop signal stopped it.
+int DoubleCheckFrontier(const TFrontierRequest& request);
+
+// Prints a row of a Markdown table for each frontier below its bound: its
+// base, numbers, widths complete of the bound, largest number's width and
+// core-hours (see TableRow); by increasing base. Answers 0, or 1 when a
+// file cannot be read.
+int PrintFrontierTable(const std::string& campaigns);
+
+// Prints a row for each frontier of the processor seconds of its last four
+// single widths searched whole and the growth to the last (see WidthsRow).
+int PrintFrontierWidths(const std::string& campaigns);
+
+// Takes the frontiers below their bounds one width further at a time (as
+// RunFrontier without To), each time the one with the least processor time
+// so far, until each has had `budgetSeconds`. Answers 0 then, else as
+// RunFrontier of the run that failed.
+int WidenFrontiers(const TFrontierRequest& request, long long budgetSeconds);
+
 }  // namespace varnok

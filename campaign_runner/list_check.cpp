@@ -1,10 +1,13 @@
 #include "campaign_runner/list_check.h"
 
 #include <cerrno>
+#include <cstdlib>
 
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
+
+#include "campaign_runner/failure_line.h"
 
 namespace varnok {
 
@@ -26,6 +29,13 @@ bool ListPassesCheck(const std::string& program, const std::vector<std::string>&
     if (errno != EINTR) return false;
   }
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+std::optional<std::string> CheckProgram() {
+  const char* check = std::getenv("VARNOK_CHECK");
+  if (check != nullptr && *check != '\0') return check;
+  WriteFailureLine("VARNOK_CHECK names no program to check the lists with");
+  return std::nullopt;
 }
 
 }  // namespace varnok

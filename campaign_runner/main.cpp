@@ -9,6 +9,7 @@
 
 #include "campaign_runner/campaign_runner.h"
 #include "campaign_runner/campaign_settings.h"
+#include "campaign_runner/frontier_command.h"
 #include "campaign_runner/powers_command.h"
 #include "cli/stop_signal.h"
 
@@ -18,7 +19,8 @@ constexpr std::string_view Usage =
     "usage: varnok-campaign BASE [--power P] [--shards N] [--cores K]\n"
     "                       (--status | --report | --run | --sync | --take FOLDER |\n"
     "                        --double-check N | --readme | --finish)\n"
-    "       varnok-campaign fixed-powers ... (see varnok-campaign fixed-powers --help)\n";
+    "       varnok-campaign fixed-powers ... (see varnok-campaign fixed-powers --help)\n"
+    "       varnok-campaign frontier ... (see varnok-campaign frontier --help)\n";
 
 constexpr std::string_view Help =
     "The campaign runner: a complete search of varnok-cli --all --base BASE (--power\n"
@@ -87,6 +89,9 @@ int UsageError() {
 int main(int argc, char** argv) {
   if (argc > 1 && std::string_view(argv[1]) == "fixed-powers") {
     return varnok::FixedPowersCommand(argc - 2, argv + 2);
+  }
+  if (argc > 1 && std::string_view(argv[1]) == "frontier") {
+    return varnok::FrontierCommand(argc - 2, argv + 2);
   }
   varnok::TCampaignRequest request;
   const char* campaigns = std::getenv("VARNOK_CAMPAIGNS");

@@ -7,6 +7,7 @@
 #include "campaign_runner/campaign_runner.h"
 #include "campaign_runner/failure_line.h"
 #include "campaign_runner/file_replace.h"
+#include "campaign_runner/list_check.h"
 #include "campaign_runner/lowest_priority.h"
 #include "campaign_runner/powers_campaign.h"
 #include "campaign_runner/powers_readme.h"
@@ -44,13 +45,6 @@ int WriteReadmeOf(const TPowersFolder& folder, const std::vector<TPowerRow>& sto
   const std::string error = ReplaceFile(folder.Readme(), PowersReadmeText(stored, rechecks));
   if (!error.empty()) WriteFailureLine(error);
   return error.empty() ? 0 : 1;
-}
-
-std::optional<std::string> CheckProgram() {
-  const char* check = std::getenv("VARNOK_CHECK");
-  if (check != nullptr && *check != '\0') return check;
-  WriteFailureLine("VARNOK_CHECK names no program to check the lists with");
-  return std::nullopt;
 }
 
 }  // namespace

@@ -121,7 +121,7 @@ class TOrdersRun {
     }
     Begin(order);
     TRunJournal& journal = *opened.Journal;
-    return RunIntoJournal(scope, tasks, left, stop_, journal, "the orders stopped",
+    return RunIntoJournal(scope, tasks, left, 1, stop_, journal, "the orders stopped",
                           [this](const std::string& error) { Fail(error, 1); });
   }
 

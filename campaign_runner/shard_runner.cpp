@@ -99,7 +99,7 @@ class TShardsRun {
     }
     const double start = SteadyClockSeconds();
     const bool completed =
-        RunIntoJournal(scope_, tasks_, left, stop_, journal, "the shards stopped",
+        RunIntoJournal(scope_, tasks_, left, 1, stop_, journal, "the shards stopped",
                        [this](const std::string& error) { Fail(error, 1); });
     const std::lock_guard lock(mutex_);
     TShardRun& run = begun_[shard];

@@ -1,5 +1,7 @@
 #include "campaign_runner/this_machine.h"
 
+#include <ctime>
+
 #include <chrono>
 
 #include <sys/resource.h>
@@ -27,6 +29,14 @@ double ThreadProcessorSecondsSoFar() { return ProcessorSecondsOf(RUSAGE_THREAD);
 double SecondsSince1970() {
   using namespace std::chrono;
   return duration<double>(system_clock::now().time_since_epoch()).count();
+}
+
+std::string UtcNow(const char* format) {
+  const std::time_t now = std::time(nullptr);
+  std::tm utc{};
+  gmtime_r(&now, &utc);
+  char text[64];
+  return std::string(text, std::strftime(text, sizeof text, format, &utc));
 }
 
 std::string ShortHostName() {

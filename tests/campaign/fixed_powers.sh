@@ -54,27 +54,6 @@ grep -q "^still to run: 13 14 .* 200 $" "$out" || fail "fixed-powers --status: $
 recorded() {  # journal, records
   [ -f "$1" ] && [ "$(wc -l <"$1")" -gt "$2" ]
 }
-# The campaign runner, the orders its threads.
-runner() {
-  campaign_commands | awk '$2 ~ /varnok-campaign$/ && / fixed-powers / { print $1 }'
-}
-# Its session and every thread at the lowest priority, the session not the test's.
-expect_lowest_priority() {  # what was run
-  local process thread
-  process=$(runner)
-  [ -n "$process" ] || { fail "$1: no campaign runner"; return; }
-  [ "$(ps -o sid= -p "$process" | tr -d ' ')" != "$(ps -o sid= -p $$ | tr -d ' ')" ] ||
-    fail "$1: the runner is in the test's session"
-  if [ -f /proc/self/autogroup ]; then
-    grep -q ' nice 19$' "/proc/$process/autogroup" ||
-      fail "$1: the runner's session is not at the lowest priority: $(cat "/proc/$process/autogroup")"
-  fi
-  for thread in /proc/"$process"/task/*; do
-    # The nice value is the 19th field of stat; the name, the 2nd, has no blank.
-    [ "$(awk '{ print $19 }' "$thread/stat" 2>/dev/null || echo 19)" -eq 19 ] ||
-      fail "$1: a thread of the runner is not at nice 19: $(cat "$thread/stat")"
-  done
-}
 for target in group script; do
   before=0
   [ ! -f "$powers/work/power80.journal" ] || before=$(wc -l <"$powers/work/power80.journal")
@@ -82,7 +61,7 @@ for target in group script; do
   group=$pid
   wait_for 60 recorded "$powers/work/power80.journal" $((before + 10)) ||
     fail "order 80 recorded no task within a minute"
-  expect_lowest_priority "fixed-powers --orders 80-80"
+  expect_runner_at_lowest_priority " fixed-powers " "fixed-powers --orders 80-80"
   if [ "$target" = group ]; then kill -TERM -- "-$group"; else kill -TERM "$group"; fi
   status=0
   wait "$group" || status=$?

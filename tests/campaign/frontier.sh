@@ -8,6 +8,7 @@
 set -u
 script=$1 cli=$2 check=$3
 source "$(dirname "$0")/../cli/common.sh"
+source "$(dirname "$0")/campaign_processes.sh"
 export VARNOK_CAMPAIGNS=$scratch/campaigns VARNOK_CLI=$cli VARNOK_CHECK=$check
 
 step() {  # base, width or --next
@@ -86,18 +87,23 @@ step 3 7
 "$cli" --all --base 3 >"$scratch/base3" 2>/dev/null
 expect_file "$VARNOK_CAMPAIGNS/base3/numbers.txt" "$scratch/base3" "base 3 in two steps"
 
-# A stop: SIGTERM to the script reaches its run, which keeps its journal; the
-# range is stored as under way, its time logged, and --next runs it on.
-"$script" 12 --to 45 --jobs 2 >"$out" 2>"$err" </dev/null &
-pid=$!
+# A stop: SIGTERM to the script reaches the campaign runner, whose threads
+# run at the lowest priority in a session of their own and keep the journal;
+# the range is stored as under way, its time logged, the runner ends, and
+# --next runs it on.
+start_marked "$script" 12 --to 45 --jobs 2
 until grep -q ' task ' "$VARNOK_CAMPAIGNS/base12/work/widths-1-45.journal" 2>/dev/null; do
   kill -0 "$pid" 2>/dev/null || break
   sleep 0.05
 done
+expect_runner_at_lowest_priority " frontier 12 " "scripts/frontier 12 --to 45"
 kill -TERM "$pid"
 status=0
 wait "$pid" || status=$?
 expect_status 143 "scripts/frontier 12 --to 45, stopped by SIGTERM"
+expect_one_line "$err" "^frontier: stopped by SIGTERM; the journal of the run is stored as under way$" \
+  "scripts/frontier 12 --to 45, stopped by SIGTERM"
+wait_for 60 test -z "$(campaign_processes)" || fail "the run of base 12 did not stop"
 [ -f "$VARNOK_CAMPAIGNS/base12/under-way-widths-1-45.journal.xz" ] ||
   fail "the stopped range is not stored as under way: $(ls "$VARNOK_CAMPAIGNS/base12")"
 [ "$(tail -n 1 "$VARNOK_CAMPAIGNS/base12/processor-time.tsv" | cut -f3,4)" = "1-45	143" ] ||
