@@ -54,10 +54,7 @@ int RunCampaignShards(const TCampaignRequest& request) {
   const std::string name = CampaignName(request.Base, request.FixedPower);
   const TCampaignFolder folder(request.Campaigns, name);
   const std::optional<double> storeSeconds = StoreSeconds();
-  if (!storeSeconds) {
-    WriteFailureLine("VARNOK_CAMPAIGN_STORE_SECONDS is not a number of seconds");
-    return 2;
-  }
+  if (!storeSeconds) return 2;
   const TSettingsOrStatus settings =
       BeginOrReadSettings(request, folder, name, TBeginning::WithDefaultShards);
   if (!settings.Settings) return settings.Status;

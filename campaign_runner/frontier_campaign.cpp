@@ -90,10 +90,7 @@ int StoreJudgedLists(const TFrontierFolder& folder, const std::string& check) {
 int RunOrStore(const TFrontierRequest& request, bool run) {
   InstallStopSignalHandler();
   const std::optional<double> storeSeconds = StoreSeconds();
-  if (!storeSeconds) {
-    WriteFailureLine("VARNOK_CAMPAIGN_STORE_SECONDS is not a number of seconds");
-    return 2;
-  }
+  if (!storeSeconds) return 2;
   const std::optional<std::string> check = CheckProgram();
   if (!check) return 2;
   const TFrontierFolder folder(request.Campaigns, request.Base);

@@ -49,12 +49,6 @@ int WriteReadmeOf(const TPowersFolder& folder, const std::vector<TPowerRow>& sto
 
 }  // namespace
 
-int EndByTheStop(const std::string& kept) {
-  WriteFailureLine("stopped by " + StopSignalName(StoppedStatus()) + "; " + kept);
-  EndByStopSignal();
-  return StoppedStatus();
-}
-
 int ReadmeWhenComplete(const TPowersFolder& folder) {
   int status = 0;
   const std::optional<std::vector<TPowerRow>> stored = StoredOrRefused(folder, status);
@@ -95,10 +89,7 @@ int RunFixedPowers(const TPowersRequest& request) {
   InstallStopSignalHandler();
   StopWithTheParent();
   const std::optional<double> storeSeconds = StoreSeconds();
-  if (!storeSeconds) {
-    WriteFailureLine("VARNOK_CAMPAIGN_STORE_SECONDS is not a number of seconds");
-    return 2;
-  }
+  if (!storeSeconds) return 2;
   const std::optional<std::string> check = CheckProgram();
   if (!check) return 2;
   const TPowersFolder folder(request.Campaigns);

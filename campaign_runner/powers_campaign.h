@@ -12,10 +12,6 @@ namespace varnok {
 // 0, or the failure written in one line and its status.
 int ReadmeWhenComplete(const TPowersFolder& folder);
 
-// Tells of the stop that came and of what is `kept`, in one line, then ends
-// the program by it; answers its status should it not end.
-int EndByTheStop(const std::string& kept);
-
 // Holds the campaign's lock for the rest of this process (see
 // TakeHoldOfCampaign), the folders of the lists and journals made, and
 // takes the lowest priority; false, with the failure written, when another

@@ -73,10 +73,7 @@ int RecheckPower(const TPowersRequest& request) {
   InstallStopSignalHandler();
   StopWithTheParent();
   const std::optional<double> storeSeconds = StoreSeconds();
-  if (!storeSeconds) {
-    WriteFailureLine("VARNOK_CAMPAIGN_STORE_SECONDS is not a number of seconds");
-    return 2;
-  }
+  if (!storeSeconds) return 2;
   const TPowersFolder folder(request.Campaigns);
   const std::string words = "power " + std::to_string(request.Order) + ": ";
   if (!FileExists(folder.List(request.Order))) {

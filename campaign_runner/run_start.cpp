@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include "campaign_runner/campaign_settings.h"
+#include "campaign_runner/failure_line.h"
+#include "cli/stop_signal.h"
 
 namespace varnok {
 
@@ -20,8 +22,17 @@ std::optional<double> StoreSeconds() {
   const char* text = std::getenv("VARNOK_CAMPAIGN_STORE_SECONDS");
   if (text == nullptr) return 300;
   const std::optional<int> seconds = CampaignCount(text);
-  if (!seconds) return std::nullopt;
+  if (!seconds) {
+    WriteFailureLine("VARNOK_CAMPAIGN_STORE_SECONDS is not a number of seconds");
+    return std::nullopt;
+  }
   return *seconds;
+}
+
+int EndByTheStop(const std::string& kept) {
+  WriteFailureLine("stopped by " + StopSignalName(StoppedStatus()) + "; " + kept);
+  EndByStopSignal();
+  return StoppedStatus();
 }
 
 }  // namespace varnok

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 namespace varnok {
 
@@ -11,7 +12,12 @@ namespace varnok {
 void StopWithTheParent();
 
 // VARNOK_CAMPAIGN_STORE_SECONDS: the seconds between the stores of a run's
-// journals, a whole number, 300 unless set; nullopt when it is no number.
+// journals, a whole number, 300 unless set; nullopt, with the failure
+// written in one line, when it is no number.
 std::optional<double> StoreSeconds();
+
+// Tells of the stop that came and of what is `kept`, in one line, then ends
+// the program by it; answers its status should it not end.
+int EndByTheStop(const std::string& kept);
 
 }  // namespace varnok
