@@ -12,7 +12,6 @@
 #include "campaign_runner/frontier_store.h"
 #include "campaign_runner/list_check.h"
 #include "campaign_runner/lowest_priority.h"
-#include "campaign_runner/powers_campaign.h"
 #include "campaign_runner/run_log.h"
 #include "campaign_runner/run_start.h"
 #include "campaign_runner/this_machine.h"
