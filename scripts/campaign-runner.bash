@@ -1,7 +1,12 @@
-# Sourced by scripts/campaign and scripts/fixed-powers, which define fail
-# (status, message) and set repository, campaigns, store_seconds and check.
-# The campaign runner varnok-campaign does their work; these are the steps
-# around it that both take.
+# Sourced by scripts/campaign, scripts/fixed-powers and scripts/frontier,
+# which define fail (status, message) and set repository, campaigns and
+# store_seconds first. The campaign runner varnok-campaign does their work;
+# these are the steps around it that they all take.
+
+# The runner and the independent check of the lists it writes: those that
+# VARNOK_CAMPAIGN and VARNOK_CHECK name, else the release build's.
+campaign_program=$(realpath -m -- "${VARNOK_CAMPAIGN:-$repository/build/release/campaign_runner/varnok-campaign}")
+check=$(realpath -m -- "${VARNOK_CHECK:-$repository/build/release/tests/digit_power_check}")
 
 # Builds the release targets named, when any is: at nice 19, on `jobs`
 # threads. The build folder is made first when there is none.
@@ -14,6 +19,18 @@ build_release_targets() {  # jobs, target...
     [ -f build/release/build.ninja ] || nice -n 19 cmake --preset release >/dev/null
     nice -n 19 cmake --build --preset release -j "$jobs" --target "$@" >/dev/null
   ) || fail 1 "$* could not be built (cmake --build --preset release)"
+}
+
+# Builds the runner and the check where the environment names none, with
+# the other targets given, then makes sure the runner is a program.
+build_runner_programs() {  # jobs, other target...
+  local jobs=$1
+  shift
+  local targets=("$@")
+  [ -n "${VARNOK_CHECK:-}" ] || targets+=(digit_power_check)
+  [ -n "${VARNOK_CAMPAIGN:-}" ] || targets+=(varnok-campaign)
+  build_release_targets "$jobs" "${targets[@]}"
+  [ -x "$campaign_program" ] || fail 1 "$campaign_program is not a program"
 }
 
 stop_signal=
