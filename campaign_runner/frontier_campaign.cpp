@@ -50,6 +50,7 @@ std::optional<TWidthRange> RangeToRun(const TFrontierFolder& folder, const TFron
   if (const std::optional<TWidthRange> stopped = StoppedRange(folder)) {
     std::printf("frontier: %s: the run of widths %d to %d goes on where it stopped\n",
                 BaseWords(folder).c_str(), stopped->First, stopped->Last);
+    std::fflush(stdout);  // told before the run, which may take hours
     return stopped;
   }
   const int from = state.Searched + 1;
