@@ -1,7 +1,9 @@
 #include "campaign_runner/frontier_judgement.h"
 
 #include <algorithm>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "power_sums/power_sums.h"
 #include "runs/search_tasks.h"
@@ -32,6 +34,16 @@ std::string NotOfItsRange(int base, const TStoredRange& stored) {
          WidthsPhrase(stored.Range.First, stored.Range.Last) + " but of " + DescribeSearch(search);
 }
 
+// The journal of the range that holds `width`, when one does: the range
+// whose tasks a merge that is not complete lacks first.
+const std::string* JournalOfWidth(const std::vector<std::pair<TWidthRange, std::string>>& paths,
+                                  int width) {
+  for (const auto& [range, path] : paths) {
+    if (range.First <= width && width <= range.Last) return &path;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 TFrontierJudgement JudgeFrontier(int base, std::vector<TStoredRange> stored) {
@@ -40,10 +52,12 @@ TFrontierJudgement JudgeFrontier(int base, std::vector<TStoredRange> stored) {
   if (stored.empty()) return {state, {}, 0};
   const std::string frontier = "the stored journals of base " + std::to_string(base);
   std::vector<TParsedJournal> journals;
+  std::vector<std::pair<TWidthRange, std::string>> paths;
   for (TStoredRange& range : stored) {
     std::string problem = NotOfItsRange(base, range);
     if (!problem.empty()) return Refused(std::move(problem));
     state.Ranges.push_back(range.Range);
+    paths.emplace_back(range.Range, range.Journal.Path);
     journals.push_back(std::move(range.Journal));
   }
   std::sort(state.Ranges.begin(), state.Ranges.end());
@@ -55,7 +69,11 @@ TFrontierJudgement JudgeFrontier(int base, std::vector<TStoredRange> stored) {
     return Refused(frontier + " begin at width " + std::to_string(merged.Search.FirstWidth) +
                    ", not 1");
   }
-  if (merged.State == TMergeState::Incomplete) return Refused(frontier + ": " + merged.Error);
+  if (merged.State == TMergeState::Incomplete) {
+    const std::string* lacking = JournalOfWidth(paths, merged.WidestSearched + 1);
+    return Refused(frontier + ": " + merged.Error +
+                   (lacking != nullptr ? " (in " + *lacking + ")" : std::string()));
+  }
   state.Searched = merged.Search.LastWidth;
   state.Tasks = merged.TaskCount;
   state.Numbers = std::move(merged.Numbers);

@@ -105,7 +105,13 @@ TEST_F(FrontierOfBase7, RefusesAGapAForeignNarrowerDamagedOrIncompleteJournal) {
       {"a task lacking",
        {Stored(1, 9, lacking)},
        "the stored journals of base 7: the search is not complete: 1 of 115 tasks are missing: "
-       "shard 1 lacks 1 task"},
+       "shard 1 lacks 1 task (in widths-1-9)"},
+      {"a task lacking in the second range",
+       {Stored(1, 9, OneToNine),
+        Stored(10, 13,
+               TenToThirteen.substr(0, TenToThirteen.rfind('\n', TenToThirteen.size() - 2) + 1))},
+       "the stored journals of base 7: the search is not complete: widths 10 to 13: 1 of 216 "
+       "tasks are missing: shard 1 lacks 1 task (in widths-10-13)"},
       {"not from width 1",
        {Stored(10, 13, TenToThirteen)},
        "the stored journals of base 7 begin at width 10, not 1"},
