@@ -87,7 +87,11 @@ int FinishCampaign(const TCampaignRequest& request) {
   }
   const int readme = WriteReadmeOfSurvey(folder, name, *read.Settings, *read.Survey);
   if (readme != 0) return readme;
-  std::printf("campaign %s is complete: %zu numbers, each checked; %s\n", name.c_str(),
+  const std::string complete = read.Survey->StopsBelowTheBound()
+                                   ? "complete to width " + std::to_string(read.Survey->LastWidth) +
+                                         " of the bound " + std::to_string(read.Survey->Bound)
+                                   : std::string("complete");
+  std::printf("campaign %s is %s: %zu numbers, each checked; %s\n", name.c_str(), complete.c_str(),
               numbers.size(), folder.Readme().c_str());
   return std::fflush(stdout) == 0 ? 0 : 1;
 }

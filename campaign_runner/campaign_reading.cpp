@@ -23,13 +23,31 @@ TSettingsOrStatus ReadSettings(const TCampaignRequest& request, const TCampaignF
     return {std::nullopt, 1};
   }
   TSettingsRead read = ReadCampaignSettings(*conf.Contents, folder.Conf(), request.Base,
-                                            request.FixedPower, request.Shards);
+                                            request.FixedPower, request.Shards, request.LastWidth);
   if (!read.Settings) {
     WriteFailureLine(read.Error);
     return {std::nullopt, 2};
   }
   return {read.Settings, 0};
 }
+
+namespace {
+
+// Whether the folder holds the journal of a frontier's width range (see
+// scripts/frontier), whose folder a campaign of the same base would share.
+bool HoldsAFrontier(const TCampaignFolder& folder) {
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.Path(), error)) {
+    const std::string file = entry.path().filename().string();
+    if ((file.starts_with("widths-") || file.starts_with("under-way-widths-")) &&
+        file.ends_with(".journal.xz")) {
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
 
 TSettingsOrStatus BeginOrReadSettings(const TCampaignRequest& request,
                                       const TCampaignFolder& folder, const std::string& name,
@@ -42,7 +60,14 @@ TSettingsOrStatus BeginOrReadSettings(const TCampaignRequest& request,
                      ": --sync begins one only with --shards N");
     return {std::nullopt, 2};
   }
-  const TCampaignSettings settings{request.Base, request.FixedPower, request.Shards.value_or(256)};
+  if (HoldsAFrontier(folder)) {
+    WriteFailureLine(folder.Path() +
+                     " holds a frontier (scripts/frontier): no campaign is begun "
+                     "in its folder");
+    return {std::nullopt, 2};
+  }
+  const TCampaignSettings settings{request.Base, request.FixedPower, request.Shards.value_or(256),
+                                   request.LastWidth.value_or(0)};
   std::error_code error;
   std::filesystem::create_directories(folder.Path(), error);
   std::string written = folder.Conf() + ".XXXXXX";

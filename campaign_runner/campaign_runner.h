@@ -14,6 +14,7 @@ struct TCampaignRequest {
   int Base = 10;
   int FixedPower = 0;             // 0: each width's own power
   std::optional<int> Shards;      // asked for: must be the campaign's
+  std::optional<int> LastWidth;   // asked for: must be the campaign's; 0: the bound
   std::optional<unsigned> Cores;  // for the time left; else the last run's, else this machine's
   // Only the progress and the time, for a runner's own report of the run it
   // holds: no numbers, no word of a run under way.

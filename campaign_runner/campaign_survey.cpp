@@ -30,7 +30,8 @@ std::string NotOfCampaign(const TCampaignSettings& settings, const TShardJournal
   }
   return shard.Journal.Path + " is not shard " + std::to_string(shard.Shard) + " of " +
          std::to_string(settings.Shards) + " of varnok-cli " +
-         SearchWords(settings.Base, settings.FixedPower) + " but of " + DescribeSearch(search);
+         SearchWords(settings.Base, settings.FixedPower, settings.LastWidth) + " but of " +
+         DescribeSearch(search);
 }
 
 }  // namespace
@@ -38,6 +39,8 @@ std::string NotOfCampaign(const TCampaignSettings& settings, const TShardJournal
 TSurveyRead SurveyCampaign(const TCampaignSettings& settings, std::vector<TShardJournal> journals) {
   TCampaignSurvey survey;
   survey.Shards = settings.Shards;
+  survey.LastWidth = SearchedTo(settings);
+  survey.Bound = CompletenessBound(settings.Base, settings.FixedPower);
   if (journals.empty()) return {survey, {}, 0};
   const std::string name = CampaignName(settings.Base, settings.FixedPower);
   std::vector<TParsedJournal> parsed;
@@ -50,12 +53,12 @@ TSurveyRead SurveyCampaign(const TCampaignSettings& settings, std::vector<TShard
   if (merged.State == TMergeState::Refused) {
     return Refused("the journals of " + name + " do not merge: " + merged.Error, 1);
   }
-  const int bound = CompletenessBound(settings.Base, settings.FixedPower);
+  const int last = SearchedTo(settings);
   const TJournalSearch& search = merged.Search;
-  if (search.FirstWidth != 1 || search.LastWidth != bound || merged.Ranges.size() > 1) {
+  if (search.FirstWidth != 1 || search.LastWidth != last || merged.Ranges.size() > 1) {
     return Refused(
         "the journals of " + name + " are of widths " + std::to_string(search.FirstWidth) + " to " +
-            std::to_string(search.LastWidth) + ", not the campaign's 1 to " + std::to_string(bound),
+            std::to_string(search.LastWidth) + ", not the campaign's 1 to " + std::to_string(last),
         2);
   }
   survey.Tasks = merged.TaskCount;
@@ -64,7 +67,6 @@ TSurveyRead SurveyCampaign(const TCampaignSettings& settings, std::vector<TShard
                                      [](std::size_t missing) { return missing > 0; });
   survey.ShardsComplete = settings.Shards - static_cast<int>(lacking);
   survey.Searched = merged.WidestSearched;
-  survey.LastWidth = search.LastWidth;
   survey.Work = merged.Work;
   survey.Numbers = merged.Numbers;
   if (survey.Complete()) survey.CompleteLine = CompleteMergeLine(merged, std::nullopt, {});

@@ -18,13 +18,16 @@ struct TCampaignSurvey {
   std::size_t Done = 0;   // the tasks recorded
   int ShardsComplete = 0;
   int Searched = 0;                  // every width up to this one has every task recorded
-  int LastWidth = 0;                 // the campaign's widest width: its bound
+  int LastWidth = 0;                 // the campaign's widest width: its bound, or below it
+  int Bound = 0;                     // the completeness bound of the campaign's base and power
   TWork Work;                        // done and left, in the walk's choices
   std::vector<std::string> Numbers;  // found so far, in increasing order
   std::string CompleteLine;          // once complete: the merge's own words, without a time
 
   bool Begun() const { return Tasks > 0; }
   bool Complete() const { return Begun() && Done == Tasks; }
+  // Of a campaign that stops below its bound: complete to width LastWidth.
+  bool StopsBelowTheBound() const { return LastWidth < Bound; }
 };
 
 // A journal of the campaign, of its shard K.

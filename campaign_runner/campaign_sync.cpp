@@ -142,7 +142,8 @@ class TSync {
     if (!OfItsShard(*working, shard)) {
       return Fail(folder_.Working(shard) + " is not shard " + std::to_string(shard) + " of " +
                   std::to_string(settings_.Shards) + " of varnok-cli " +
-                  SearchWords(settings_.Base, settings_.FixedPower) + "; it is not stored");
+                  SearchWords(settings_.Base, settings_.FixedPower, settings_.LastWidth) +
+                  "; it is not stored");
     }
     if (stored && *stored == *working) return true;
     const std::optional<std::string> packed = PackXz(*working);

@@ -12,11 +12,12 @@
 #include "campaign_runner/frontier_command.h"
 #include "campaign_runner/powers_command.h"
 #include "cli/stop_signal.h"
+#include "power_sums/power_sums.h"
 
 namespace {
 
 constexpr std::string_view Usage =
-    "usage: varnok-campaign BASE [--power P] [--shards N] [--cores K]\n"
+    "usage: varnok-campaign BASE [--power P] [--shards N] [--max-width W] [--cores K]\n"
     "                       (--status | --report | --run | --sync | --take FOLDER |\n"
     "                        --double-check N | --readme | --finish)\n"
     "       varnok-campaign fixed-powers ... (see varnok-campaign fixed-powers --help)\n"
@@ -66,6 +67,9 @@ constexpr std::string_view Help =
     "               working copies brought together (work/partK.cpu logged), the\n"
     "               progress told, and a complete campaign finished\n"
     "  --shards N   the campaign's shards, checked against its campaign.conf\n"
+    "  --max-width W  a campaign that stops below its completeness bound: its\n"
+    "               search is widths 1 to W, and at most it is complete to width W;\n"
+    "               checked against its campaign.conf, as the shards are\n"
     "  --cores K    the cores: of the run (default: every core this process may\n"
     "               use), or that the time left is told for (default: those of\n"
     "               this machine's last run, else every core this process may use)\n"
@@ -142,13 +146,15 @@ int main(int argc, char** argv) {
       request.TakeFrom = argv[++i];
       continue;
     }
-    if (argument == "--power" || argument == "--shards" || argument == "--cores") {
+    if (argument == "--power" || argument == "--shards" || argument == "--cores" ||
+        argument == "--max-width") {
       const std::optional<int> value =
           i + 1 < argc ? varnok::CampaignCount(argv[++i]) : std::nullopt;
       if (!value) return UsageError();
       if (argument == "--power") request.FixedPower = *value;
       if (argument == "--shards") request.Shards = *value;
       if (argument == "--cores") request.Cores = static_cast<unsigned>(*value);
+      if (argument == "--max-width") request.LastWidth = *value;
       continue;
     }
     if (base) return UsageError();
@@ -157,6 +163,16 @@ int main(int argc, char** argv) {
   }
   if (!base || mode == TMode::None) return UsageError();
   request.Base = *base;
+  if (request.LastWidth) {
+    const int bound = varnok::CompletenessBound(request.Base, request.FixedPower);
+    if (*request.LastWidth > bound) {
+      std::fprintf(stderr, "campaign: %s has no width %d: its bound is %d\n",
+                   varnok::CampaignName(request.Base, request.FixedPower).c_str(),
+                   *request.LastWidth, bound);
+      return 2;
+    }
+    if (*request.LastWidth == bound) request.LastWidth = 0;  // the whole search
+  }
   if (mode == TMode::Run) return varnok::RunCampaignShards(request);
   if (mode == TMode::Sync) {
     setsid();  // as for the finish

@@ -1,6 +1,7 @@
 #include "campaign_runner/readme_text.h"
 
 #include "campaign_runner/log_text.h"
+#include "power_sums/power_sums.h"
 
 namespace varnok {
 
@@ -28,13 +29,25 @@ std::string ReadmeText(const TReadmeFacts& facts) {
                                 : "each raised to the power " + std::to_string(settings.FixedPower);
   std::string checkOptions = "--base " + base;
   if (settings.FixedPower != 0) checkOptions += " --power " + std::to_string(settings.FixedPower);
-  std::string text = "# Campaign " + facts.Name + ": complete\n\n";
-  text += "Every number equal to the sum of its base-" + base + " digits " + power + ":\n";
+  const int bound = CompletenessBound(settings.Base, settings.FixedPower);
+  const bool belowTheBound = facts.LastWidth < bound;
+  const std::string last = std::to_string(facts.LastWidth);
+  std::string text = "# Campaign " + facts.Name + ": complete";
+  if (belowTheBound) text += " to width " + last + " of the bound " + std::to_string(bound);
+  text += "\n\nEvery number";
+  if (belowTheBound) text += " of at most " + last + " digits";
+  text += " equal to the sum of its base-" + base + " digits " + power + ":\n";
   text += std::to_string(facts.Numbers) +
           " numbers, in `numbers.txt` (decimal) and `digits.txt` (base-" + base +
           "\ndigits), one a line, in increasing order.\n\n";
+  if (belowTheBound) {
+    text += "Numbers of " + std::to_string(facts.LastWidth + 1) + " to " + std::to_string(bound) +
+            " digits are not searched: this is the list complete to width " + last +
+            ",\nnot the whole list.\n\n";
+  }
   text += "| | |\n|---|---|\n";
-  text += "| search | `varnok-cli " + SearchWords(settings.Base, settings.FixedPower) + "` in " +
+  text += "| search | `varnok-cli " +
+          SearchWords(settings.Base, settings.FixedPower, settings.LastWidth) + "` in " +
           std::to_string(settings.Shards) + " shards (`campaign.conf`) |\n";
   text += "| widths searched | " + std::to_string(facts.FirstWidth) + " to " +
           std::to_string(facts.LastWidth) + " |\n";
@@ -47,7 +60,9 @@ std::string ReadmeText(const TReadmeFacts& facts) {
       "GMP and shares no code with the search.\n";
   if (!facts.Notes.empty()) {
     const std::size_t end = facts.Notes.find_last_not_of('\n');
-    text += "\n" + facts.Notes.substr(0, end + 1) + "\n";
+    text += '\n';
+    text.append(facts.Notes, 0, end + 1);
+    text += '\n';
   }
   if (facts.DoubleChecks) text += "\n" + DoubleChecksSection();
   text +=

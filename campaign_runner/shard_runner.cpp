@@ -30,7 +30,7 @@ class TShardsRun {
   explicit TShardsRun(const TShardRunRequest& request)
       : request_(request),
         folder_(*request.Folder),
-        scope_(CompleteSearch(request.Settings.Base, request.Settings.FixedPower)),
+        scope_{request.Settings.Base, request.Settings.FixedPower, SearchedTo(request.Settings)},
         tasks_(ListTasks(scope_)),
         described_(DescribeTasks(tasks_)),
         processorLog_(folder_.ProcessorLog(), ProcessorLogHeader),
@@ -169,7 +169,8 @@ class TShardsRun {
   void LogShardRun(int shard, const TShardRun& run) {
     jobLog_.Add(JobLogRow(shard, request_.Host, run.Start, run.Seconds, run.Complete,
                           "varnok-cli " +
-                              SearchWords(request_.Settings.Base, request_.Settings.FixedPower) +
+                              SearchWords(request_.Settings.Base, request_.Settings.FixedPower,
+                                          request_.Settings.LastWidth) +
                               " --jobs 1 --shard " + std::to_string(shard) + "/" +
                               std::to_string(request_.Settings.Shards) + " --journal part" +
                               std::to_string(shard) + ".journal"));

@@ -75,6 +75,11 @@ std::string TimeSpentAndLeft(const TStatusFacts& facts) {
 
 std::string Numbers(const TCampaignSurvey& survey) {
   const std::string count = std::to_string(survey.Numbers.size());
+  if (survey.Complete() && survey.StopsBelowTheBound()) {
+    return "numbers found: " + count + ", every one of widths 1 to " +
+           std::to_string(survey.LastWidth) + " (of the bound " + std::to_string(survey.Bound) +
+           ")\n";
+  }
   if (survey.Complete()) return "numbers found: " + count + ", every one of the search\n";
   std::string text =
       "numbers found so far: " + count + " (not a complete list: the search is not complete)\n";

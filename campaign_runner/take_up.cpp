@@ -115,7 +115,7 @@ class TTakeUp {
           search.ShardIndex == shard && search.ShardCount == settings_.Shards)) {
       Refuse(path, "it is not shard " + std::to_string(shard) + " of " +
                        std::to_string(settings_.Shards) + " of varnok-cli " +
-                       SearchWords(settings_.Base, settings_.FixedPower));
+                       SearchWords(settings_.Base, settings_.FixedPower, settings_.LastWidth));
       return true;
     }
     std::optional<TParsedJournal> stored;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <map>
 #include <string>
@@ -22,6 +23,17 @@ class CampaignOfBase6 : public testing::Test {
 
   static void SetUpTestSuite() {
     const TSearchScope scope = CompleteSearch(6, 0);
+    const std::vector<std::string> journals = ShardJournalsOf(scope);
+    std::copy(journals.begin(), journals.end(), Journals);
+    const std::atomic<bool> stop = false;
+    FindPowerSums(scope, 1, stop, [](int, const std::vector<std::string>& numbers) {
+      Numbers.insert(Numbers.end(), numbers.begin(), numbers.end());
+    });
+    TaskCount = ListTasks(scope).size();
+  }
+
+  // The search run here whole, each shard's journal of it.
+  static std::vector<std::string> ShardJournalsOf(const TSearchScope& scope) {
     const std::vector<TTask> tasks = ListTasks(scope);
     const TSearchTasks described = DescribeTasks(tasks);
     std::vector<std::size_t> all(tasks.size());
@@ -37,16 +49,14 @@ class CampaignOfBase6 : public testing::Test {
                                       {},
                                       FingerprintInFormat(JournalFormatVersion, trace)});
         });
+    std::vector<std::string> journals;
     for (int shard = 1; shard <= Shards; ++shard) {
-      Journals[shard - 1] = SearchRecord(JournalSearchOf(scope, {shard, Shards}, described));
+      journals.push_back(SearchRecord(JournalSearchOf(scope, {shard, Shards}, described)));
       for (const std::size_t task : SelectShard(described.Costs, {shard, Shards})) {
-        Journals[shard - 1] += records[task];
+        journals.back() += records[task];
       }
     }
-    FindPowerSums(scope, 1, stop, [](int, const std::vector<std::string>& numbers) {
-      Numbers.insert(Numbers.end(), numbers.begin(), numbers.end());
-    });
-    TaskCount = tasks.size();
+    return journals;
   }
 
   static TShardJournal JournalOf(int shard, const std::string& text) {
@@ -132,6 +142,33 @@ TEST_F(CampaignOfBase6, RefusesJournalsOfFewerWidthsThanTheBound) {
   EXPECT_EQ(read.Error, "the journals of base6 are of widths 1 to " +
                             std::to_string(narrow.LastWidth) + ", not the campaign's 1 to " +
                             std::to_string(CompletenessBound(6, 0)));
+}
+
+// A campaign that stops below the bound is complete to its last width, and
+// journals to the bound are not its search.
+TEST_F(CampaignOfBase6, StoppingBelowTheBoundIsCompleteToItsLastWidth) {
+  const int last = 12;
+  const std::vector<std::string> narrow = ShardJournalsOf({6, 0, last});
+  const TCampaignSettings settings{6, 0, Shards, last};
+  const TSurveyRead read = SurveyCampaign(
+      settings, {JournalOf(1, narrow[0]), JournalOf(2, narrow[1]), JournalOf(3, narrow[2])});
+  ASSERT_TRUE(read.Survey) << read.Error;
+  EXPECT_TRUE(read.Survey->Complete());
+  EXPECT_TRUE(read.Survey->StopsBelowTheBound());
+  EXPECT_EQ(read.Survey->LastWidth, last);
+  EXPECT_EQ(read.Survey->Bound, CompletenessBound(6, 0));
+  std::vector<std::string> upToLast;
+  for (const std::string& number : Numbers) {
+    if (DigitsInBase(number, 6).size() <= static_cast<std::size_t>(last))
+      upToLast.push_back(number);
+  }
+  EXPECT_EQ(read.Survey->Numbers, upToLast);
+  const TSurveyRead whole = SurveyCampaign(settings, {JournalOf(1, Journals[0])});
+  EXPECT_EQ(whole.Status, 2);
+  EXPECT_EQ(whole.Error, "the journals of base6 are of widths 1 to " +
+                             std::to_string(CompletenessBound(6, 0)) +
+                             ", not the campaign's 1 to 12");
+  EXPECT_FALSE(Survey({JournalOf(1, narrow[0])}).Survey) << "narrower journals, whole campaign";
 }
 
 TEST_F(CampaignOfBase6, RefusesJournalsThatDoNotMerge) {

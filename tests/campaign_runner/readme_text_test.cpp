@@ -91,5 +91,26 @@ TEST(ReadmeText, OfAFixedPowerAndOfRunTimesAlone) {
   }
 }
 
+// A campaign that stops below the bound (78) is complete to its last width,
+// and says which widths it has not searched.
+TEST(ReadmeText, OfACampaignBelowTheBoundSaysCompleteToItsWidth) {
+  TReadmeFacts facts = Base12();
+  facts.Settings = {12, 0, 6, 40};
+  facts.LastWidth = 40;
+  const std::string text = ReadmeText(facts);
+  EXPECT_EQ(text.substr(0, text.find("| | |")),
+            "# Campaign base12: complete to width 40 of the bound 78\n\n"
+            "Every number of at most 40 digits equal to the sum of its base-12 digits each raised "
+            "to the power of its number of digits:\n"
+            "87 numbers, in `numbers.txt` (decimal) and `digits.txt` (base-12\n"
+            "digits), one a line, in increasing order.\n\n"
+            "Numbers of 41 to 78 digits are not searched: this is the list complete to width 40,\n"
+            "not the whole list.\n\n");
+  EXPECT_NE(text.find("| search | `varnok-cli --all --base 12 --max-width 40` in 6 shards"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("| widths searched | 1 to 40 |\n"), std::string::npos) << text;
+}
+
 }  // namespace
 }  // namespace varnok

@@ -124,6 +124,10 @@ TEST(StatusText, OfACompleteCampaignCountsTheNumbersAndTellsNoTimeLeft) {
             "complete\n"
             "core-hours spent: 0.00 (no run of a shard has ended yet)\n"
             "numbers found: 2, every one of the search\n");
+  facts.Survey.LastWidth = 30;  // a campaign that stops below the bound
+  facts.Survey.Bound = 60;
+  EXPECT_EQ(StatusText(facts).substr(StatusText(facts).rfind("numbers")),
+            "numbers found: 2, every one of widths 1 to 30 (of the bound 60)\n");
 }
 
 TEST(StatusText, RoundsTheShareDownAndTellsAStartWithNoWidthWhole) {
