@@ -88,7 +88,11 @@ if ! wait_for 10 ended; then
   # shellcheck disable=SC2086
   [ -z "$living" ] || kill -KILL $living
 fi
-flock -n "$folder/work/lock" true || fail "the lock is held after the campaign was killed"
+# A process whose command line is gone is still ending: under the sanitizers
+# it takes a while to give its address space back, and closes its files (the
+# lock among them) only after that.
+lock_free() { flock -n "$folder/work/lock" true; }
+wait_for 10 lock_free || fail "the lock is held after the campaign was killed"
 
 status=0
 "$script" "$base" --cores 2 >"$out" 2>"$err" </dev/null || status=$?
