@@ -3,7 +3,7 @@
 # stores five minutes apart, it merges as soon as its last shard ends, not at
 # the next store. Its shards run at the lowest priority, their session too.
 # Killed by SIGKILL while its shards run, it leaves no runner (whose
-# threads the shards are) running, and its lock is free at once for the next run,
+# threads the shards are) running, and its lock is free for the next run once it has ended,
 # which goes on from the stored journals to the whole list. Its job log,
 # written anew under a run, loses no row. The signal of a
 # campaign that is gone reaches only its own shards.
