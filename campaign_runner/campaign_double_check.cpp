@@ -16,6 +16,7 @@
 #include "campaign_runner/lowest_priority.h"
 #include "campaign_runner/readme_text.h"
 #include "campaign_runner/this_machine.h"
+#include "campaign_runner/walk_again.h"
 #include "cli/stop_signal.h"
 #include "runs/double_check.h"
 #include "runs/search_tasks.h"
@@ -107,31 +108,14 @@ int DoubleCheckCampaign(const TCampaignRequest& request, std::size_t tasks) {
   record.Journals = journals.size();
   record.Shards = settings.Settings->Shards;
   record.Cores = request.Cores.value_or(UsableCpus());
-  const TDrawnTasks drawn =
-      DrawParsedTasks(std::move(journals), TasksOfJournalSearch, tasks, record.Seed);
-  if (!drawn.Error.empty()) {
-    WriteFailureLine("the double-check failed: " + drawn.Error);
-    return 1;
-  }
   TakeTheLowestPriority();
-  const double before = ProcessorSecondsSoFar();
-  const TWalkedAgain walked = WalkDrawnTasks(drawn, record.Cores, StopSignal());
-  record.Minutes = (ProcessorSecondsSoFar() - before) / 60;
-  if (!walked.Completed) {
-    WriteFailureLine("the double-check did not run to its end (status " +
-                     std::to_string(StoppedStatus()) + ")");
-    EndByStopSignal();
-    return StoppedStatus();
-  }
-  const std::string unwalked = UnwalkedTasks(walked, drawn);
-  if (!unwalked.empty()) {
-    WriteFailureLine("the double-check failed: " + unwalked);
-    return 1;
-  }
-  record.Report = DoubleCheckHeading(drawn, record.Seed) + "\n";
-  for (const auto& [index, line] : walked.Mismatches) record.Report += line + "\n";
-  record.Report += WalkedAgainSummary(walked) + "\n";
-  record.Matched = walked.Mismatches.empty();
+  TWalkAgain walk;
+  const int status =
+      WalkDrawnTasksAgain(std::move(journals), tasks, record.Seed, record.Cores, walk);
+  if (status != 0) return status;
+  record.Minutes = walk.ProcessorMinutes;
+  record.Report = walk.Report;
+  record.Matched = walk.Matched;
   std::fputs(record.Report.c_str(), stdout);
   error = StoreRecord(folder, record);
   if (!error.empty()) {

@@ -13,6 +13,7 @@
 #include "campaign_runner/list_check.h"
 #include "campaign_runner/lowest_priority.h"
 #include "campaign_runner/this_machine.h"
+#include "campaign_runner/walk_again.h"
 #include "cli/stop_signal.h"
 #include "runs/double_check.h"
 #include "runs/journal_text.h"
@@ -64,28 +65,12 @@ int CheckRange(const TFrontierFolder& folder, const TWidthRange& range,
   std::vector<TParsedJournal> journal{{RangeJournalName(range), ParseJournal(*text.Contents)}};
   check.Tasks = journal.front().Contents.Search.TaskCount;
   check.Asked = (check.Tasks * static_cast<std::size_t>(request.Percent) + 99) / 100;
-  const TDrawnTasks drawn =
-      DrawParsedTasks(std::move(journal), TasksOfJournalSearch, check.Asked, check.Seed);
-  if (!drawn.Error.empty()) {
-    WriteFailureLine("the double-check failed: " + drawn.Error);
-    return 1;
-  }
-  const TWalkedAgain walked = WalkDrawnTasks(drawn, request.Jobs, StopSignal());
-  if (!walked.Completed) {
-    WriteFailureLine("the double-check did not run to its end (status " +
-                     std::to_string(StoppedStatus()) + ")");
-    EndByStopSignal();
-    return StoppedStatus();
-  }
-  const std::string unwalked = UnwalkedTasks(walked, drawn);
-  if (!unwalked.empty()) {
-    WriteFailureLine("the double-check failed: " + unwalked);
-    return 1;
-  }
-  check.Report = DoubleCheckHeading(drawn, check.Seed) + "\n";
-  for (const auto& [index, line] : walked.Mismatches) check.Report += line + "\n";
-  check.Report += WalkedAgainSummary(walked) + "\n";
-  check.Matched = walked.Mismatches.empty();
+  TWalkAgain walk;
+  const int status =
+      WalkDrawnTasksAgain(std::move(journal), check.Asked, check.Seed, request.Jobs, walk);
+  if (status != 0) return status;
+  check.Report = walk.Report;
+  check.Matched = walk.Matched;
   return 0;
 }
 
