@@ -3,7 +3,6 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
-#include <mutex>
 #include <optional>
 #include <system_error>
 #include <thread>
@@ -11,6 +10,7 @@
 #include <sys/resource.h>
 
 #include "campaign_runner/failure_line.h"
+#include "campaign_runner/first_failure.h"
 #include "campaign_runner/journal_store.h"
 #include "campaign_runner/journalled_run.h"
 #include "cli/stop_signal.h"
@@ -43,25 +43,25 @@ class TRangeRunner {
                           SteadyClockSeconds);
     if (!opened.Error.empty()) {
       Fail(opened.Error, opened.Kind == TFailureKind::MustChange ? 2 : 1);
-      return failure_;
+      return failure_.Status();
     }
     std::vector<std::size_t> left;
     for (const std::size_t task : MarkedTasks(inShard)) {
       if (!opened.Finished.contains(task)) left.push_back(task);
     }
     bool completed = false;
-    if (!RunWhileStoring(left, *opened.Journal, completed)) return failure_;
-    const bool whole = completed && failure_.load() == 0;
+    if (!RunWhileStoring(left, *opened.Journal, completed)) return failure_.Status();
+    const bool whole = completed && failure_.Status() == 0;
     if (whole) {
       StoreAs(folder_.Stored(request_.Range));
-      if (failure_.load() == 0) std::remove(folder_.UnderWay(request_.Range).c_str());
+      if (failure_.Status() == 0) std::remove(folder_.UnderWay(request_.Range).c_str());
     } else {
       StoreAs(folder_.UnderWay(request_.Range));
     }
-    if (!whole && failure_.load() == 0 && !StopSignalled()) {
+    if (!whole && failure_.Status() == 0 && !StopSignalled()) {
       Fail(Working() + ": the run ended before its last task", 1);
     }
-    if (failure_.load() != 0) return failure_;
+    if (failure_.Status() != 0) return failure_.Status();
     return whole ? 0 : StoppedStatus();
   }
 
@@ -103,22 +103,14 @@ class TRangeRunner {
     if (!error.empty()) Fail(error + "; the run stopped", 1);
   }
 
-  void Fail(const std::string& error, int status) {
-    const std::lock_guard lock(mutex_);
-    if (failure_.load() == 0) {
-      WriteFailureLine(error);
-      failure_.store(status);
-    }
-    stop_.store(true);
-  }
+  void Fail(const std::string& error, int status) { failure_.Fail(error, status); }
 
   const TRangeRunRequest& request_;
   const TFrontierFolder& folder_;
   const TSearchScope scope_;
   const std::vector<TTask> tasks_;
   std::atomic<bool> stop_{false};  // by a stop signal or a failure
-  std::atomic<int> failure_{0};
-  std::mutex mutex_;  // the first failure
+  TFirstFailure failure_{stop_};
   TJournalStore journals_;
 };
 

@@ -10,6 +10,7 @@
 
 #include "campaign_runner/failure_line.h"
 #include "campaign_runner/file_replace.h"
+#include "campaign_runner/first_failure.h"
 #include "campaign_runner/journal_store.h"
 #include "campaign_runner/journalled_run.h"
 #include "campaign_runner/list_check.h"
@@ -67,7 +68,7 @@ class TOrdersRun {
     StoreWhileRunning(threads.size());
     for (std::thread& thread : threads) thread.join();
     Store();
-    return failure_;
+    return failure_.Status();
   }
 
  private:
@@ -94,7 +95,7 @@ class TOrdersRun {
     if (!completed) return;
     const double seconds =
         ThreadProcessorSecondsSoFar() - processorStart + EarlierSeconds(folder_.Earlier(order));
-    const bool whole = StoreJournal(order) && *completed && failure_.load() == 0;
+    const bool whole = StoreJournal(order) && *completed && failure_.Status() == 0;
     const bool stored = KeepEarlierSeconds(order, seconds) && whole && StoreOrder(order, seconds);
     End(order, JobLogRow(order, request_.Host, start, SteadyClockSeconds() - wallStart, stored,
                          "varnok-cli --all --power " + std::to_string(order) +
@@ -196,14 +197,7 @@ class TOrdersRun {
     return false;
   }
 
-  void Fail(const std::string& error, int status) {
-    const std::lock_guard lock(mutex_);
-    if (failure_.load() == 0) {
-      WriteFailureLine(error);
-      failure_.store(status);
-    }
-    stop_.store(true);
-  }
+  void Fail(const std::string& error, int status) { failure_.Fail(error, status); }
 
   void Begin(int order) {
     const std::lock_guard lock(mutex_);
@@ -242,11 +236,7 @@ class TOrdersRun {
     }
     const std::lock_guard lock(mutex_);
     const std::string error = jobLog_.Store();
-    if (!error.empty() && failure_.load() == 0) {
-      WriteFailureLine(error);
-      failure_.store(1);
-      stop_.store(true);
-    }
+    if (!error.empty()) Fail(error, 1);
   }
 
   const TPowersRunRequest& request_;
@@ -254,8 +244,8 @@ class TOrdersRun {
   std::atomic<bool> stop_{false};  // by a stop signal or a failure
   std::atomic<std::size_t> nextOrder_{0};
   std::atomic<std::size_t> threadsEnded_{0};
-  std::atomic<int> failure_{0};
-  std::mutex mutex_;  // running_, jobLog_, the first failure
+  TFirstFailure failure_{stop_};
+  std::mutex mutex_;  // running_, jobLog_
   std::set<int> running_;
   TRunLog jobLog_;
   std::mutex tableMutex_;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "campaign_runner/failure_line.h"
+#include "campaign_runner/first_failure.h"
 #include "campaign_runner/journal_store.h"
 #include "campaign_runner/journalled_run.h"
 #include "campaign_runner/log_text.h"
@@ -104,18 +105,11 @@ class TShardsRun {
     const std::lock_guard lock(mutex_);
     TShardRun& run = begun_[shard];
     run.Seconds = SteadyClockSeconds() - start;
-    run.Complete = completed && failure_ == 0;
+    run.Complete = completed && failure_.Status() == 0;
     ended_.push_back(shard);
   }
 
-  void Fail(const std::string& error, int status) {
-    const std::lock_guard lock(mutex_);
-    if (failure_ == 0) {
-      WriteFailureLine(error);
-      failure_ = status;
-    }
-    stop_.store(true);
-  }
+  void Fail(const std::string& error, int status) { failure_.Fail(error, status); }
 
   // Stores every StoreSeconds until the threads end; a stop signal is passed
   // on to them, and they end at their next check.
@@ -176,7 +170,7 @@ class TShardsRun {
                               std::to_string(shard) + ".journal"));
   }
 
-  int Outcome() const { return failure_; }
+  int Outcome() const { return failure_.Status(); }
 
   const TShardRunRequest& request_;
   const TCampaignFolder& folder_;
@@ -186,10 +180,10 @@ class TShardsRun {
   std::atomic<bool> stop_{false};  // by a stop signal or a failure
   std::atomic<int> nextShard_{0};
   std::atomic<std::size_t> threadsEnded_{0};
-  std::mutex mutex_;  // begun_, ended_, failure_
+  std::mutex mutex_;  // begun_, ended_
   std::map<int, TShardRun> begun_;
   std::vector<int> ended_;  // shard runs ended since the last store
-  int failure_ = 0;
+  TFirstFailure failure_{stop_};
   TJournalStore journals_;
   // Kept by the storing thread alone.
   TRunLog processorLog_;
