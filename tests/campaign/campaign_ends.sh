@@ -69,16 +69,7 @@ start_campaign --shards 8 --cores 1
 wait_for 60 shards_running || fail "no shard began"
 # Where the kernel shares the processor out by sessions, the runner's session
 # takes the least share, as each of its threads takes the least within it.
-shards=$(runner)
-if [ -f /proc/self/autogroup ]; then
-  grep -q ' nice 19$' "/proc/$shards/autogroup" ||
-    fail "the shards' session is not at the lowest priority: $(cat "/proc/$shards/autogroup")"
-fi
-for thread in /proc/"$shards"/task/*; do
-  # The nice value is the 19th field of stat; the name, the 2nd, has no blank.
-  [ "$(awk '{ print $19 }' "$thread/stat" 2>/dev/null || echo 19)" -eq 19 ] ||
-    fail "a thread of the shards is not at nice 19: $(cat "$thread/stat")"
-done
+expect_runner_at_lowest_priority " --run " "the shards' runner"
 kill -KILL -- "-$pid"
 wait "$pid" 2>/dev/null
 ended() { [ -z "$(campaign_processes)" ]; }
