@@ -11,6 +11,7 @@
 
 #include "power_sums/power_sums.h"
 #include "runs/search_tasks.h"
+#include "tests/campaign_runner/whole_search_journals.h"
 
 namespace varnok {
 namespace {
@@ -32,31 +33,8 @@ class CampaignOfBase6 : public testing::Test {
     TaskCount = ListTasks(scope).size();
   }
 
-  // The search run here whole, each shard's journal of it.
   static std::vector<std::string> ShardJournalsOf(const TSearchScope& scope) {
-    const std::vector<TTask> tasks = ListTasks(scope);
-    const TSearchTasks described = DescribeTasks(tasks);
-    std::vector<std::size_t> all(tasks.size());
-    for (std::size_t task = 0; task < all.size(); ++task) all[task] = task;
-    std::map<std::size_t, std::string> records;
-    const std::atomic<bool> stop = false;
-    RunTasks(
-        scope, tasks, all, 1, stop,
-        [&](std::size_t task, const std::vector<std::string>& numbers, const TWalkTrace& trace) {
-          records[task] = TaskRecord({task,
-                                      described.Keys[task],
-                                      numbers,
-                                      {},
-                                      FingerprintInFormat(JournalFormatVersion, trace)});
-        });
-    std::vector<std::string> journals;
-    for (int shard = 1; shard <= Shards; ++shard) {
-      journals.push_back(SearchRecord(JournalSearchOf(scope, {shard, Shards}, described)));
-      for (const std::size_t task : SelectShard(described.Costs, {shard, Shards})) {
-        journals.back() += records[task];
-      }
-    }
-    return journals;
+    return WholeSearchJournals(scope, Shards);
   }
 
   static TShardJournal JournalOf(int shard, const std::string& text) {

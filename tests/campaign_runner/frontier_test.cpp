@@ -11,6 +11,7 @@
 #include "power_sums/power_sums.h"
 #include "runs/journal_format.h"
 #include "runs/search_tasks.h"
+#include "tests/campaign_runner/whole_search_journals.h"
 
 namespace varnok {
 namespace {
@@ -20,25 +21,7 @@ namespace {
 class FrontierOfBase7 : public testing::Test {
  protected:
   static std::string RangeJournal(int base, int first, int last) {
-    const TSearchScope scope{base, 0, last, first};
-    const std::vector<TTask> tasks = ListTasks(scope);
-    const TSearchTasks described = DescribeTasks(tasks);
-    std::vector<std::size_t> all(tasks.size());
-    for (std::size_t task = 0; task < all.size(); ++task) all[task] = task;
-    std::map<std::size_t, std::string> records;
-    const std::atomic<bool> stop = false;
-    RunTasks(
-        scope, tasks, all, 1, stop,
-        [&](std::size_t task, const std::vector<std::string>& numbers, const TWalkTrace& trace) {
-          records[task] = TaskRecord({task,
-                                      described.Keys[task],
-                                      numbers,
-                                      {},
-                                      FingerprintInFormat(JournalFormatVersion, trace)});
-        });
-    std::string text = SearchRecord(JournalSearchOf(scope, {1, 1}, described));
-    for (const auto& [task, record] : records) text += record;
-    return text;
+    return WholeSearchJournals({base, 0, last, first}, 1).front();
   }
 
   static std::vector<std::string> NumbersTo(int width) {
