@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 
@@ -145,6 +146,11 @@ std::optional<std::string> LogText(const std::string& path) {
   if (!FileExists(path)) return std::string();
   TFileText text = ReadWholeFile(path);
   return text.Contents;
+}
+
+std::string CampaignsFolder() {
+  const char* campaigns = std::getenv("VARNOK_CAMPAIGNS");
+  return campaigns != nullptr && *campaigns != '\0' ? campaigns : "campaigns";
 }
 
 }  // namespace varnok

@@ -105,6 +105,9 @@ std::optional<unsigned> LastRunCores(const TCampaignFolder& folder);
 // Whether there is a file (or a link, or anything) at path.
 bool FileExists(const std::string& path);
 
+// The folder of the campaigns: $VARNOK_CAMPAIGNS, else ./campaigns.
+std::string CampaignsFolder();
+
 // The text of a log, empty when there is none; nullopt when it cannot be read.
 std::optional<std::string> LogText(const std::string& path);
 

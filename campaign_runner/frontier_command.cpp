@@ -1,4 +1,5 @@
 #include "campaign_runner/frontier_command.h"
+#include "campaign_runner/campaign_folder.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -87,8 +88,7 @@ enum class TMode { None, Run, Store, DoubleCheck };
 int FrontierCommand(int argc, char** argv) {
   NameFailureLines("frontier");
   TFrontierRequest request;
-  const char* campaigns = std::getenv("VARNOK_CAMPAIGNS");
-  request.Campaigns = campaigns != nullptr && *campaigns != '\0' ? campaigns : "campaigns";
+  request.Campaigns = CampaignsFolder();
   request.Jobs = UsableCpus();
   const std::string_view first = argc > 0 ? argv[0] : "";
   if (first == "-h" || first == "--help") {

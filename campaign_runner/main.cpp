@@ -7,6 +7,7 @@
 
 #include <unistd.h>
 
+#include "campaign_runner/campaign_folder.h"
 #include "campaign_runner/campaign_runner.h"
 #include "campaign_runner/campaign_settings.h"
 #include "campaign_runner/frontier_command.h"
@@ -98,8 +99,7 @@ int main(int argc, char** argv) {
     return varnok::FrontierCommand(argc - 2, argv + 2);
   }
   varnok::TCampaignRequest request;
-  const char* campaigns = std::getenv("VARNOK_CAMPAIGNS");
-  request.Campaigns = campaigns != nullptr && *campaigns != '\0' ? campaigns : "campaigns";
+  request.Campaigns = varnok::CampaignsFolder();
   std::optional<int> base;
   enum class TMode {
     None,

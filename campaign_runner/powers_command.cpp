@@ -1,4 +1,5 @@
 #include "campaign_runner/powers_command.h"
+#include "campaign_runner/campaign_folder.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -78,8 +79,7 @@ bool ReadOrders(std::string_view text, TPowersRequest& request) {
 int FixedPowersCommand(int argc, char** argv) {
   NameFailureLines("fixed-powers");
   TPowersRequest request;
-  const char* campaigns = std::getenv("VARNOK_CAMPAIGNS");
-  request.Campaigns = campaigns != nullptr && *campaigns != '\0' ? campaigns : "campaigns";
+  request.Campaigns = CampaignsFolder();
   request.Cores = UsableCpus();
   std::string mode;
   for (int i = 0; i < argc; ++i) {
